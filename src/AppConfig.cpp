@@ -1,0 +1,54 @@
+#include "AppConfig.h"
+
+#include "command/AuthenticationCommand.h"
+#include "command/CameraQualityCommand.h"
+#include "command/ConnectCommand.h"
+#include "command/DisconnectUserCommand.h"
+#include "command/LoadSlideCommand.h"
+#include "command/ShareCameraCommand.h"
+#include "command/ShareMicrophoneCommand.h"
+#include "core/SaveData.h"
+#include "core/connection/BaseConnection.h"
+#include "core/connection/DeskshareConnection.h"
+#include "core/connection/QuorviaConnection.h"
+#include "core/connection/ScreenshareConnection.h"
+#include "core/connection/VideoConnection.h"
+#include "core/connection/VoiceConnection.h"
+#include "core/services/ChatMessageService.h"
+#include "core/services/LoginService.h"
+#include "core/services/PresentationService.h"
+#include "core/services/ScreenshareService.h"
+#include "core/services/UsersService.h"
+#include "core/services/WhiteboardService.h"
+#include "model/ConferenceParameters.h"
+#include "model/UserSession.h"
+#include "model/UserUISession.h"
+#include "model/chat/ChatMessagesSession.h"
+
+void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
+    in.mapShared<IUserUISession, UserUISession>();
+    in.mapShared<IUserSession, UserSession>();
+    in.mapShared<IConferenceParameters, ConferenceParameters>();
+    in.mapShared<IUsersService, UsersService>();
+    in.mapShared<IChatMessageService, ChatMessageService>();
+    in.mapShared<IPresentationService, PresentationService>();
+    in.mapShared<IWhiteboardService, WhiteboardService>();
+    in.mapShared<IChatMessagesSession, ChatMessagesSession>();
+    in.mapShared<IDeskshareConnection, DeskshareConnection>();
+    in.mapShared<IScreenshareConnection, ScreenshareConnection>();
+    in.mapShared<IScreenshareService, ScreenshareService>();
+    in.mapShared<ISaveData, SaveData>();
+    in.mapPerInjection<IBaseConnection, BaseConnection>();
+    in.mapPerInjection<IVoiceConnection, VoiceConnection>();
+    in.mapPerInjection<ILoginService, LoginService>();
+    in.mapPerInjection<IQuorviaConnection, QuorviaConnection>();
+    in.mapPerInjection<IVideoConnection, VideoConnection>();
+
+    commands.map<ConnectSignal, ConnectCommand>();
+    commands.map<AuthenticationSignal, AuthenticationCommand>();
+    commands.map<ShareMicrophoneSignal, ShareMicrophoneCommand>();
+    commands.map<ShareCameraSignal, ShareCameraCommand>();
+    commands.map<LoadSlideSignal, LoadSlideCommand>();
+    commands.map<CameraQualitySignal, CameraQualityCommand>();
+    commands.map<DisconnectUserSignal, DisconnectUserCommand>();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "qv/signals/Signal.h"
+
+
+class ClearUserStatusSignal : public qv::Signal<QString> {};

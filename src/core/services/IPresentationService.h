@@ -1,0 +1,7 @@
+#pragma once
+
+// Placeholder interface: its members come with the feature that builds PresentationService.
+class IPresentationService {
+public:
+    virtual ~IPresentationService() = default;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// Placeholder interface: its members come with the feature that builds UsersService.
+class IUsersService {
+public:
+    virtual ~IUsersService() = default;
+};

@@ -1,0 +1,5 @@
+target_sources(qv_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ViewItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ViewRegistry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NoTabView.h
+)

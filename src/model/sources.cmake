@@ -1,0 +1,3 @@
+target_sources(qv_model PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/UserUISession.cpp
+)

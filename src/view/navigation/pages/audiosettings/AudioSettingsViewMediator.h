@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/navigation/pages/audiosettings/IAudioSettingsView.h"
+#include "qv/di/MediatorMap.h"
+
+// Placeholder: starts and ends with its view and does nothing else yet.
+class AudioSettingsViewMediator : public qv::di::Mediator<IAudioSettingsView> {
+public:
+    void destroy() override { view->dispose(); }
+};

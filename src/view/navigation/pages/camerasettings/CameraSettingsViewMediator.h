@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/navigation/pages/camerasettings/ICameraSettingsView.h"
+#include "qv/di/MediatorMap.h"
+
+// Placeholder: starts and ends with its view and does nothing else yet.
+class CameraSettingsViewMediator : public qv::di::Mediator<ICameraSettingsView> {
+public:
+    void destroy() override { view->dispose(); }
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/view/IView.h"
+
+// Placeholder interface: the members its mediator needs come with the feature that builds it.
+class IChatRoomsView : public IView {
+public:
+    virtual ~IChatRoomsView() = default;
+};

@@ -1,0 +1,13 @@
+import QtQuick
+import Quorvia
+
+DeskshareView {
+    objectName: "DesksharePage"
+
+    Text {
+        objectName: "placeholderText"
+        anchors.centerIn: parent
+        text: "Deskshare"
+        textFormat: Text.PlainText
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/navigation/pages/deskshare/IDeskshareView.h"
+#include "qv/di/MediatorMap.h"
+
+// Placeholder: starts and ends with its view and does nothing else yet.
+class DeskshareViewMediator : public qv::di::Mediator<IDeskshareView> {
+public:
+    void destroy() override { }
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+
+// Placeholder interface: the members its mediator needs come with the feature that builds it.
+class IExitPageView {
+public:
+    virtual ~IExitPageView() = default;
+};

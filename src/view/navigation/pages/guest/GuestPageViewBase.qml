@@ -1,0 +1,13 @@
+import QtQuick
+import Quorvia
+
+GuestPageView {
+    objectName: "GuestPage"
+
+    Text {
+        objectName: "placeholderText"
+        anchors.centerIn: parent
+        text: "Guest"
+        textFormat: Text.PlainText
+    }
+}

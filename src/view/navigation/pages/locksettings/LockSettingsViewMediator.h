@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/navigation/pages/locksettings/ILockSettingsView.h"
+#include "qv/di/MediatorMap.h"
+
+// Placeholder: starts and ends with its view and does nothing else yet.
+class LockSettingsViewMediator : public qv::di::Mediator<ILockSettingsView> {
+public:
+    void destroy() override { view->dispose(); }
+};

@@ -1,0 +1,13 @@
+import QtQuick
+import Quorvia
+
+OpenRoomView {
+    objectName: "OpenRoomPage"
+
+    Text {
+        objectName: "placeholderText"
+        anchors.centerIn: parent
+        text: "OpenRoom"
+        textFormat: Text.PlainText
+    }
+}

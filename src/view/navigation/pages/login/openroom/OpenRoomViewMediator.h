@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/navigation/pages/login/openroom/IOpenRoomView.h"
+#include "qv/di/MediatorMap.h"
+
+// Placeholder: starts and ends with its view and does nothing else yet.
+class OpenRoomViewMediator : public qv::di::Mediator<IOpenRoomView> {
+public:
+    void destroy() override { view->dispose(); }
+};

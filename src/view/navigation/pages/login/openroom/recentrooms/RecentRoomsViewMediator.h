@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/navigation/pages/login/openroom/recentrooms/IRecentRoomsView.h"
+#include "qv/di/MediatorMap.h"
+
+// Placeholder: starts and ends with its view and does nothing else yet.
+class RecentRoomsViewMediator : public qv::di::Mediator<IRecentRoomsView> {
+public:
+    void destroy() override { view->dispose(); }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/navigation/pages/participants/IParticipantsView.h"
+#include "qv/di/MediatorMap.h"
+
+// Placeholder: starts and ends with its view and does nothing else yet.
+class ParticipantsViewMediator : public qv::di::Mediator<IParticipantsView> {
+public:
+    void destroy() override { view->dispose(); }
+};

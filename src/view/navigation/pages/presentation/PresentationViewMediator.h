@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/navigation/pages/presentation/IPresentationView.h"
+#include "qv/di/MediatorMap.h"
+
+// Placeholder: starts and ends with its view and does nothing else yet.
+class PresentationViewMediator : public qv::di::Mediator<IPresentationView> {
+public:
+    void destroy() override { view->dispose(); }
+};

@@ -1,0 +1,3 @@
+target_sources(qv_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/WhiteboardCanvas.h
+)

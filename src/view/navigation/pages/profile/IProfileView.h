@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/view/IView.h"
+
+// Placeholder interface: the members its mediator needs come with the feature that builds it.
+class IProfileView : public IView {
+public:
+    virtual ~IProfileView() = default;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/navigation/pages/profile/IProfileView.h"
+#include "qv/di/MediatorMap.h"
+
+// Placeholder: starts and ends with its view and does nothing else yet.
+class ProfileViewMediator : public qv::di::Mediator<IProfileView> {
+public:
+    void destroy() override { view->dispose(); }
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "qv/di/CommandMap.h"
+#include "qv/di/Injector.h"
+#include "qv/di/MediatorMap.h"
+#include "view/navigation/pages/selectparticipant/ISelectParticipantView.h"
+#include "view/navigation/pages/selectparticipant/SelectParticipantViewMediator.h"
+
+class SelectParticipantConfig {
+public:
+    void configure(qv::di::Injector& in, qv::di::MediatorMap& m, qv::di::CommandMap& c) {
+        dependencies(in);
+        mediators(m);
+        mapSignals(c);
+    }
+
+private:
+    void dependencies(qv::di::Injector&) {}
+    void mediators(qv::di::MediatorMap& m) { m.map<ISelectParticipantView, SelectParticipantViewMediator>(); }
+    void mapSignals(qv::di::CommandMap& c) {
+    }
+};

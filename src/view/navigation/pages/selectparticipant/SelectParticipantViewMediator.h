@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/navigation/pages/selectparticipant/ISelectParticipantView.h"
+#include "qv/di/MediatorMap.h"
+
+// Placeholder: starts and ends with its view and does nothing else yet.
+class SelectParticipantViewMediator : public qv::di::Mediator<ISelectParticipantView> {
+public:
+    void destroy() override { view->dispose(); }
+};

@@ -1,0 +1,1 @@
+target_sources(qv_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PagesENUM.cpp)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/navigation/pages/splitparticipants/ISplitParticipantsView.h"
+#include "qv/di/MediatorMap.h"
+
+// Placeholder: starts and ends with its view and does nothing else yet.
+class SplitParticipantsViewMediator : public qv::di::Mediator<ISplitParticipantsView> {
+public:
+    void destroy() override { view->dispose(); }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/navigation/pages/splitsettings/ISplitSettingsView.h"
+#include "qv/di/MediatorMap.h"
+
+// Placeholder: starts and ends with its view and does nothing else yet.
+class SplitSettingsViewMediator : public qv::di::Mediator<ISplitSettingsView> {
+public:
+    void destroy() override { view->dispose(); }
+};

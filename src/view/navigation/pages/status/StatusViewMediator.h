@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/navigation/pages/status/IStatusView.h"
+#include "qv/di/MediatorMap.h"
+
+// Placeholder: starts and ends with its view and does nothing else yet.
+class StatusViewMediator : public qv::di::Mediator<IStatusView> {
+public:
+    void destroy() override { view->dispose(); }
+};

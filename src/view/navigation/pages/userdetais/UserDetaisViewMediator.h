@@ -1,0 +1,10 @@
+#pragma once
+
+#include "view/navigation/pages/userdetais/IUserDetaisView.h"
+#include "qv/di/MediatorMap.h"
+
+// Placeholder: starts and ends with its view and does nothing else yet.
+class UserDetaisViewMediator : public qv::di::Mediator<IUserDetaisView> {
+public:
+    void destroy() override { view->dispose(); }
+};

@@ -1,0 +1,6 @@
+target_sources(qv_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/VideoChatView.h
+)
+qv_add_qml(
+  ${CMAKE_CURRENT_LIST_DIR}/VideoChatViewBase.qml
+)

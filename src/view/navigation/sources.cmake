@@ -1,0 +1,8 @@
+target_sources(qv_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PagesNavigatorViewMediator.cpp
+)
+target_sources(qv_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PageComponents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PagesNavigatorView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NavigationButton.h
+)
