@@ -1,0 +1,957 @@
+#include "qv/rtmp/Amf.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <QStringList>
+#include <cmath>
+#include <cstring>
+
+namespace qv::rtmp {
+
+namespace {
+const std::vector<Member> kNoMembers;
+const std::vector<Value> kNoElements;
+
+enum : std::uint8_t {
+    A0Number = 0x00, A0Boolean = 0x01, A0String = 0x02, A0Object = 0x03, A0MovieClip = 0x04,
+    A0Null = 0x05, A0Undefined = 0x06, A0Reference = 0x07, A0Ecma = 0x08, A0ObjectEnd = 0x09,
+    A0Strict = 0x0A, A0Date = 0x0B, A0LongString = 0x0C, A0Unsupported = 0x0D,
+    A0RecordSet = 0x0E, A0Xml = 0x0F, A0Typed = 0x10, A0AvmPlus = 0x11,
+};
+enum : std::uint8_t {
+    A3Undefined = 0x00, A3Null = 0x01, A3False = 0x02, A3True = 0x03, A3Integer = 0x04,
+    A3Double = 0x05, A3String = 0x06, A3XmlDoc = 0x07, A3Date = 0x08, A3Array = 0x09,
+    A3Object = 0x0A, A3Xml = 0x0B, A3ByteArray = 0x0C, A3VectorInt = 0x0D, A3VectorUint = 0x0E,
+    A3VectorDouble = 0x0F, A3VectorObject = 0x10, A3Dictionary = 0x11,
+};
+constexpr std::int32_t kInt29Min = -(1 << 28);
+constexpr std::int32_t kInt29Max = (1 << 28) - 1;
+
+std::vector<Member> toMembers(std::vector<std::pair<QString, Value>>&& in) {
+    std::vector<Member> out;
+    out.reserve(in.size());
+    for (auto& [k, v] : in) out.push_back(Member{std::move(k), std::move(v)});
+    return out;
+}
+}  // namespace
+
+// ---- Value -------------------------------------------------------------------------------
+
+Value::Value() = default;
+Value Value::undefined() { return Value(); }
+Value Value::null() {
+    Value v;
+    v.type_ = Type::Null;
+    return v;
+}
+Value Value::boolean(bool b) {
+    Value v;
+    v.type_ = Type::Boolean;
+    v.bool_ = b;
+    return v;
+}
+Value Value::number(double d) {
+    Value v;
+    v.type_ = Type::Number;
+    v.num_ = d;
+    return v;
+}
+Value Value::integer(std::int32_t i) {
+    Value v;
+    v.type_ = Type::Integer;
+    v.num_ = i;
+    return v;
+}
+Value Value::string(const QString& s) {
+    Value v;
+    v.type_ = Type::String;
+    v.str_ = s;
+    return v;
+}
+Value Value::date(double ms) {
+    Value v;
+    v.type_ = Type::Date;
+    v.num_ = ms;
+    return v;
+}
+Value Value::object(std::vector<std::pair<QString, Value>> members, const QString& className) {
+    Value v;
+    v.type_ = Type::Object;
+    auto c = std::make_shared<Complex>();
+    c->className = className;
+    c->members = toMembers(std::move(members));
+    v.complex_ = std::move(c);
+    return v;
+}
+Value Value::ecmaArray(std::vector<std::pair<QString, Value>> members) {
+    Value v;
+    v.type_ = Type::EcmaArray;
+    auto c = std::make_shared<Complex>();
+    c->members = toMembers(std::move(members));
+    v.complex_ = std::move(c);
+    return v;
+}
+Value Value::array(std::vector<Value> elements) {
+    Value v;
+    v.type_ = Type::StrictArray;
+    auto c = std::make_shared<Complex>();
+    c->elements = std::move(elements);
+    v.complex_ = std::move(c);
+    return v;
+}
+Value Value::bytes(const QByteArray& b) {
+    Value v;
+    v.type_ = Type::ByteArray;
+    auto c = std::make_shared<Complex>();
+    c->bytes = b;
+    v.complex_ = std::move(c);
+    return v;
+}
+Value Value::xml(const QString& s) {
+    Value v;
+    v.type_ = Type::Xml;
+    v.str_ = s;
+    return v;
+}
+
+bool Value::toBool() const { return type_ == Type::Boolean && bool_; }
+double Value::toNumber() const {
+    return (type_ == Type::Number || type_ == Type::Integer || type_ == Type::Date) ? num_ : 0.0;
+}
+QString Value::toString() const {
+    return (type_ == Type::String || type_ == Type::Xml) ? str_ : QString();
+}
+QByteArray Value::toBytes() const {
+    return type_ == Type::ByteArray && complex_ ? complex_->bytes : QByteArray();
+}
+QString Value::className() const {
+    return type_ == Type::Object && complex_ ? complex_->className : QString();
+}
+const std::vector<Member>& Value::members() const {
+    return isObjectLike() && complex_ ? complex_->members : kNoMembers;
+}
+const std::vector<Value>& Value::elements() const {
+    return type_ == Type::StrictArray && complex_ ? complex_->elements : kNoElements;
+}
+Value Value::member(const QString& name) const {
+    for (const auto& m : members())
+        if (m.name == name) return m.value;
+    return Value();
+}
+bool Value::hasMember(const QString& name) const {
+    for (const auto& m : members())
+        if (m.name == name) return true;
+    return false;
+}
+
+QString Value::text() const {
+    switch (type_) {
+    case Type::Undefined: return QStringLiteral("undefined");
+    case Type::Null: return QStringLiteral("null");
+    case Type::Boolean: return bool_ ? QStringLiteral("true") : QStringLiteral("false");
+    case Type::Number:
+    case Type::Integer:
+        if (std::isnan(num_)) return QStringLiteral("NaN");
+        return QString::number(num_, 'g', QLocale::FloatingPointShortest);
+    case Type::String:
+    case Type::Xml: return str_;
+    case Type::Date:
+        return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(num_), QTimeZone::utc())
+            .toString(Qt::ISODateWithMs);
+    case Type::Object:
+    case Type::EcmaArray: return QStringLiteral("[object Object]");
+    case Type::StrictArray: {
+        QStringList parts;
+        for (const auto& e : elements()) parts << e.text();
+        return parts.join(QLatin1Char(','));
+    }
+    case Type::ByteArray: return QString::fromUtf8(toBytes());
+    }
+    return {};
+}
+
+bool Value::operator==(const Value& o) const {
+    if (type_ != o.type_) return false;
+    switch (type_) {
+    case Type::Undefined:
+    case Type::Null: return true;
+    case Type::Boolean: return bool_ == o.bool_;
+    case Type::Number:
+    case Type::Integer:
+    case Type::Date: return num_ == o.num_ || (std::isnan(num_) && std::isnan(o.num_));
+    case Type::String:
+    case Type::Xml: return str_ == o.str_;
+    default: break;
+    }
+    if (complex_ == o.complex_) return true;
+    if (!complex_ || !o.complex_) return false;
+    const Complex& a = *complex_;
+    const Complex& b = *o.complex_;
+    if (a.className != b.className || a.bytes != b.bytes) return false;
+    if (a.members.size() != b.members.size() || a.elements != b.elements) return false;
+    for (std::size_t i = 0; i < a.members.size(); ++i)
+        if (a.members[i].name != b.members[i].name || a.members[i].value != b.members[i].value)
+            return false;
+    return true;
+}
+
+// ---- Reader ------------------------------------------------------------------------------
+
+AmfReader::AmfReader(const char* data, std::size_t size, DecodeLimits limits)
+    : data_(data), size_(size), limits_(limits) {}
+AmfReader::AmfReader(const QByteArray& data, DecodeLimits limits)
+    : data_(nullptr), size_(0), limits_(limits), storage_(data) {
+    data_ = storage_.constData();
+    size_ = static_cast<std::size_t>(storage_.size());
+}
+
+bool AmfReader::fail(const QString& why) {
+    if (!failed_) {
+        failed_ = true;
+        error_ = why + QStringLiteral(" at byte %1").arg(pos_);
+    }
+    return false;
+}
+bool AmfReader::need(std::size_t n) {
+    if (failed_) return false;
+    if (size_ - pos_ < n) return fail(QStringLiteral("truncated AMF data"));
+    return true;
+}
+bool AmfReader::countElement() {
+    if (++elements_ > limits_.maxElements) return fail(QStringLiteral("too many AMF elements"));
+    return true;
+}
+
+std::optional<std::uint8_t> AmfReader::readU8() {
+    if (!need(1)) return std::nullopt;
+    return static_cast<std::uint8_t>(data_[pos_++]);
+}
+std::optional<std::uint16_t> AmfReader::readU16() {
+    if (!need(2)) return std::nullopt;
+    auto p = reinterpret_cast<const unsigned char*>(data_ + pos_);
+    pos_ += 2;
+    return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+}
+std::optional<std::uint32_t> AmfReader::readU32() {
+    if (!need(4)) return std::nullopt;
+    auto p = reinterpret_cast<const unsigned char*>(data_ + pos_);
+    pos_ += 4;
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+std::optional<QString> AmfReader::readUtf8(std::size_t length) {
+    if (!need(length)) return std::nullopt;
+    QString s = QString::fromUtf8(data_ + pos_, static_cast<qsizetype>(length));
+    pos_ += length;
+    return s;
+}
+std::optional<QString> AmfReader::readShortString() {
+    auto n = readU16();
+    if (!n) return std::nullopt;
+    return readUtf8(*n);
+}
+void AmfReader::resetAmf3Tables() {
+    amf3Strings_.clear();
+    amf3Objects_.clear();
+    amf3Traits_.clear();
+}
+
+std::optional<Value> AmfReader::readAmf0() {
+    if (failed_) return std::nullopt;
+    auto v = amf0(0);
+    if (!v) fail(QStringLiteral("malformed AMF0"));
+    return v;
+}
+std::optional<Value> AmfReader::readAmf3() {
+    if (failed_) return std::nullopt;
+    auto v = amf3(0);
+    if (!v) fail(QStringLiteral("malformed AMF3"));
+    return v;
+}
+
+static std::optional<double> readDouble(AmfReader& r) {
+    auto hi = r.readU32();
+    auto lo = r.readU32();
+    if (!hi || !lo) return std::nullopt;
+    std::uint64_t bits = (std::uint64_t(*hi) << 32) | *lo;
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+std::optional<std::vector<std::pair<QString, Value>>> AmfReader::amf0Members(int depth) {
+    std::vector<std::pair<QString, Value>> out;
+    for (;;) {
+        auto key = readShortString();
+        if (!key) return std::nullopt;
+        if (key->isEmpty()) {
+            auto end = readU8();
+            if (!end) return std::nullopt;
+            if (*end != A0ObjectEnd) {
+                fail(QStringLiteral("AMF0 object without its end marker"));
+                return std::nullopt;
+            }
+            return out;
+        }
+        if (!countElement()) return std::nullopt;
+        auto v = amf0(depth + 1);
+        if (!v) return std::nullopt;
+        out.emplace_back(std::move(*key), std::move(*v));
+    }
+}
+
+std::optional<Value> AmfReader::amf0(int depth) {
+    if (depth > limits_.maxDepth) {
+        fail(QStringLiteral("AMF nesting too deep"));
+        return std::nullopt;
+    }
+    auto marker = readU8();
+    if (!marker) return std::nullopt;
+    // Complex values take their place in the reference table before their contents are read.
+    auto reserveSlot = [this]() -> std::optional<std::size_t> {
+        if (amf0Objects_.size() >= limits_.maxReferences) {
+            fail(QStringLiteral("too many AMF0 references"));
+            return std::nullopt;
+        }
+        amf0Objects_.push_back(nullptr);
+        return amf0Objects_.size() - 1;
+    };
+    switch (*marker) {
+    case A0Number: {
+        auto d = readDouble(*this);
+        if (!d) return std::nullopt;
+        return Value::number(*d);
+    }
+    case A0Boolean: {
+        auto b = readU8();
+        if (!b) return std::nullopt;
+        return Value::boolean(*b != 0);
+    }
+    case A0String: {
+        auto s = readShortString();
+        if (!s) return std::nullopt;
+        return Value::string(*s);
+    }
+    case A0LongString:
+    case A0Xml: {
+        auto n = readU32();
+        if (!n) return std::nullopt;
+        auto s = readUtf8(*n);
+        if (!s) return std::nullopt;
+        return *marker == A0Xml ? Value::xml(*s) : Value::string(*s);
+    }
+    case A0Null: return Value::null();
+    case A0Undefined:
+    case A0Unsupported: return Value::undefined();
+    case A0Date: {
+        auto d = readDouble(*this);
+        auto tz = readU16();  // the time-zone field is reserved: it must be read, not used
+        if (!d || !tz) return std::nullopt;
+        return Value::date(*d);
+    }
+    case A0Reference: {
+        auto i = readU16();
+        if (!i) return std::nullopt;
+        if (*i >= amf0Objects_.size() || !amf0Objects_[*i]) {
+            fail(QStringLiteral("bad AMF0 reference"));
+            return std::nullopt;
+        }
+        return *amf0Objects_[*i];
+    }
+    case A0Object:
+    case A0Typed:
+    case A0Ecma: {
+        QString cls;
+        if (*marker == A0Typed) {
+            auto c = readShortString();
+            if (!c) return std::nullopt;
+            cls = *c;
+        }
+        if (*marker == A0Ecma && !readU32()) return std::nullopt;  // the count is only a hint
+        auto slot = reserveSlot();
+        if (!slot) return std::nullopt;
+        auto m = amf0Members(depth);
+        if (!m) return std::nullopt;
+        Value v = *marker == A0Ecma ? Value::ecmaArray(std::move(*m)) : Value::object(std::move(*m), cls);
+        amf0Objects_[*slot] = std::make_shared<Value>(v);
+        return v;
+    }
+    case A0Strict: {
+        auto n = readU32();
+        if (!n) return std::nullopt;
+        if (*n > size_ - pos_) {  // every element takes at least one byte
+            fail(QStringLiteral("AMF0 array longer than its message"));
+            return std::nullopt;
+        }
+        auto slot = reserveSlot();
+        if (!slot) return std::nullopt;
+        std::vector<Value> els;
+        els.reserve(*n);
+        for (std::uint32_t i = 0; i < *n; ++i) {
+            if (!countElement()) return std::nullopt;
+            auto e = amf0(depth + 1);
+            if (!e) return std::nullopt;
+            els.push_back(std::move(*e));
+        }
+        Value v = Value::array(std::move(els));
+        amf0Objects_[*slot] = std::make_shared<Value>(v);
+        return v;
+    }
+    case A0AvmPlus:
+        resetAmf3Tables();
+        return amf3(depth);
+    default:
+        fail(QStringLiteral("unsupported AMF0 marker 0x%1").arg(*marker, 2, 16, QLatin1Char('0')));
+        return std::nullopt;
+    }
+}
+
+std::optional<std::uint32_t> AmfReader::u29() {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto b = readU8();
+        if (!b) return std::nullopt;
+        v = (v << 7) | (*b & 0x7F);
+        if (!(*b & 0x80)) return v;
+    }
+    auto b = readU8();
+    if (!b) return std::nullopt;
+    return (v << 8) | *b;
+}
+
+std::optional<QString> AmfReader::amf3String() {
+    auto h = u29();
+    if (!h) return std::nullopt;
+    if (!(*h & 1)) {
+        const std::uint32_t i = *h >> 1;
+        if (i >= amf3Strings_.size()) {
+            fail(QStringLiteral("bad AMF3 string reference"));
+            return std::nullopt;
+        }
+        return amf3Strings_[i];
+    }
+    auto s = readUtf8(*h >> 1);
+    if (!s) return std::nullopt;
+    if (!s->isEmpty()) {
+        if (amf3Strings_.size() >= limits_.maxReferences) {
+            fail(QStringLiteral("too many AMF3 string references"));
+            return std::nullopt;
+        }
+        amf3Strings_.push_back(*s);
+    }
+    return s;
+}
+
+std::optional<Value> AmfReader::amf3(int depth) {
+    if (depth > limits_.maxDepth) {
+        fail(QStringLiteral("AMF nesting too deep"));
+        return std::nullopt;
+    }
+    auto marker = readU8();
+    if (!marker) return std::nullopt;
+    switch (*marker) {
+    case A3Undefined: return Value::undefined();
+    case A3Null: return Value::null();
+    case A3False: return Value::boolean(false);
+    case A3True: return Value::boolean(true);
+    case A3Integer: {
+        auto u = u29();
+        if (!u) return std::nullopt;
+        std::int32_t i = static_cast<std::int32_t>(*u);
+        if (i & 0x10000000) i -= 0x20000000;  // 29-bit two's complement
+        return Value::integer(i);
+    }
+    case A3Double: {
+        auto d = readDouble(*this);
+        if (!d) return std::nullopt;
+        return Value::number(*d);
+    }
+    case A3String: {
+        auto s = amf3String();
+        if (!s) return std::nullopt;
+        return Value::string(*s);
+    }
+    default: break;
+    }
+
+    // Every other type may be sent by reference to an earlier object of the same message.
+    auto h = u29();
+    if (!h) return std::nullopt;
+    if (!(*h & 1)) {
+        const std::uint32_t i = *h >> 1;
+        if (i >= amf3Objects_.size() || !amf3Objects_[i]) {
+            fail(QStringLiteral("bad AMF3 object reference"));
+            return std::nullopt;
+        }
+        // A reference of another type than its marker says is tolerated: the table is shared.
+        return *amf3Objects_[i];
+    }
+    if (amf3Objects_.size() >= limits_.maxReferences) {
+        fail(QStringLiteral("too many AMF3 object references"));
+        return std::nullopt;
+    }
+    const std::size_t slot = amf3Objects_.size();
+    amf3Objects_.push_back(nullptr);
+    auto done = [&](Value v) -> std::optional<Value> {
+        amf3Objects_[slot] = std::make_shared<Value>(v);
+        return v;
+    };
+    const std::uint32_t n = *h >> 1;
+
+    switch (*marker) {
+    case A3XmlDoc:
+    case A3Xml: {
+        auto s = readUtf8(n);
+        if (!s) return std::nullopt;
+        return done(Value::xml(*s));
+    }
+    case A3Date: {
+        auto d = readDouble(*this);
+        if (!d) return std::nullopt;
+        return done(Value::date(*d));
+    }
+    case A3ByteArray: {
+        if (!need(n)) return std::nullopt;
+        QByteArray b(data_ + pos_, static_cast<qsizetype>(n));
+        pos_ += n;
+        return done(Value::bytes(b));
+    }
+    case A3Array: {
+        if (n > size_ - pos_) {
+            fail(QStringLiteral("AMF3 array longer than its message"));
+            return std::nullopt;
+        }
+        std::vector<std::pair<QString, Value>> assoc;
+        for (;;) {
+            auto key = amf3String();
+            if (!key) return std::nullopt;
+            if (key->isEmpty()) break;
+            if (!countElement()) return std::nullopt;
+            auto v = amf3(depth + 1);
+            if (!v) return std::nullopt;
+            assoc.emplace_back(std::move(*key), std::move(*v));
+        }
+        std::vector<Value> dense;
+        dense.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            if (!countElement()) return std::nullopt;
+            auto v = amf3(depth + 1);
+            if (!v) return std::nullopt;
+            dense.push_back(std::move(*v));
+        }
+        if (assoc.empty()) return done(Value::array(std::move(dense)));
+        // A mixed array reads as an ECMA array whose dense part follows under index keys.
+        for (std::size_t i = 0; i < dense.size(); ++i)
+            assoc.emplace_back(QString::number(i), std::move(dense[i]));
+        return done(Value::ecmaArray(std::move(assoc)));
+    }
+    case A3Object: {
+        Traits t;
+        if (!(*h & 2)) {
+            const std::uint32_t ti = *h >> 2;
+            if (ti >= amf3Traits_.size()) {
+                fail(QStringLiteral("bad AMF3 traits reference"));
+                return std::nullopt;
+            }
+            t = amf3Traits_[ti];
+        } else {
+            t.externalizable = (*h & 4) != 0;
+            t.dynamic = (*h & 8) != 0;
+            const std::uint32_t sealed = *h >> 4;
+            auto cls = amf3String();
+            if (!cls) return std::nullopt;
+            t.className = *cls;
+            if (sealed > size_ - pos_) {
+                fail(QStringLiteral("AMF3 traits longer than their message"));
+                return std::nullopt;
+            }
+            for (std::uint32_t i = 0; i < sealed; ++i) {
+                auto name = amf3String();
+                if (!name) return std::nullopt;
+                t.sealed.push_back(*name);
+            }
+            if (amf3Traits_.size() >= limits_.maxReferences) {
+                fail(QStringLiteral("too many AMF3 traits references"));
+                return std::nullopt;
+            }
+            amf3Traits_.push_back(t);
+        }
+        if (t.externalizable) {
+            // The two externalizable wrappers of the Flex messaging classes hold one value;
+            // any other class has a private format that cannot be skipped.
+            if (t.className == QLatin1String("flex.messaging.io.ArrayCollection") ||
+                t.className == QLatin1String("flex.messaging.io.ObjectProxy")) {
+                auto inner = amf3(depth + 1);
+                if (!inner) return std::nullopt;
+                return done(*inner);
+            }
+            fail(QStringLiteral("unknown externalizable class %1").arg(t.className));
+            return std::nullopt;
+        }
+        std::vector<std::pair<QString, Value>> members;
+        for (const QString& name : t.sealed) {
+            if (!countElement()) return std::nullopt;
+            auto v = amf3(depth + 1);
+            if (!v) return std::nullopt;
+            members.emplace_back(name, std::move(*v));
+        }
+        if (t.dynamic) {
+            for (;;) {
+                auto key = amf3String();
+                if (!key) return std::nullopt;
+                if (key->isEmpty()) break;
+                if (!countElement()) return std::nullopt;
+                auto v = amf3(depth + 1);
+                if (!v) return std::nullopt;
+                members.emplace_back(std::move(*key), std::move(*v));
+            }
+        }
+        return done(Value::object(std::move(members), t.className));
+    }
+    case A3VectorInt:
+    case A3VectorUint:
+    case A3VectorDouble: {
+        const std::size_t width = *marker == A3VectorDouble ? 8 : 4;
+        if (!readU8()) return std::nullopt;  // fixed-length flag
+        if (n > (size_ - pos_) / width) {
+            fail(QStringLiteral("AMF3 vector longer than its message"));
+            return std::nullopt;
+        }
+        std::vector<Value> els;
+        els.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            if (!countElement()) return std::nullopt;
+            if (*marker == A3VectorDouble) {
+                els.push_back(Value::number(*readDouble(*this)));
+            } else {
+                const std::uint32_t u = *readU32();
+                els.push_back(*marker == A3VectorInt ? Value::integer(static_cast<std::int32_t>(u))
+                                                     : Value::number(u));
+            }
+        }
+        return done(Value::array(std::move(els)));
+    }
+    case A3VectorObject: {
+        if (!readU8()) return std::nullopt;
+        if (!amf3String()) return std::nullopt;  // element type name
+        if (n > size_ - pos_) {
+            fail(QStringLiteral("AMF3 vector longer than its message"));
+            return std::nullopt;
+        }
+        std::vector<Value> els;
+        els.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            if (!countElement()) return std::nullopt;
+            auto v = amf3(depth + 1);
+            if (!v) return std::nullopt;
+            els.push_back(std::move(*v));
+        }
+        return done(Value::array(std::move(els)));
+    }
+    case A3Dictionary: {
+        if (!readU8()) return std::nullopt;  // weak-keys flag
+        if (n > size_ - pos_) {
+            fail(QStringLiteral("AMF3 dictionary longer than its message"));
+            return std::nullopt;
+        }
+        std::vector<std::pair<QString, Value>> entries;
+        for (std::uint32_t i = 0; i < n; ++i) {
+            if (!countElement()) return std::nullopt;
+            auto k = amf3(depth + 1);
+            if (!k) return std::nullopt;
+            auto v = amf3(depth + 1);
+            if (!v) return std::nullopt;
+            entries.emplace_back(k->text(), std::move(*v));
+        }
+        return done(Value::ecmaArray(std::move(entries)));
+    }
+    default:
+        fail(QStringLiteral("unsupported AMF3 marker 0x%1").arg(*marker, 2, 16, QLatin1Char('0')));
+        return std::nullopt;
+    }
+}
+
+// ---- Writer ------------------------------------------------------------------------------
+
+void AmfWriter::writeU8(std::uint8_t b) { out_.append(static_cast<char>(b)); }
+void AmfWriter::writeU16(std::uint16_t v) {
+    writeU8(v >> 8);
+    writeU8(v & 0xFF);
+}
+void AmfWriter::writeU32(std::uint32_t v) {
+    writeU16(v >> 16);
+    writeU16(v & 0xFFFF);
+}
+void AmfWriter::writeDouble(double d) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof d);
+    writeU32(static_cast<std::uint32_t>(bits >> 32));
+    writeU32(static_cast<std::uint32_t>(bits));
+}
+void AmfWriter::writeShortString(const QString& s) {
+    QByteArray u = s.toUtf8();
+    if (u.size() > 0xFFFF) u.truncate(0xFFFF);
+    writeU16(static_cast<std::uint16_t>(u.size()));
+    out_.append(u);
+}
+void AmfWriter::resetAmf3Tables() {
+    strings_.clear();
+    objects_.clear();
+    traits_.clear();
+}
+
+void AmfWriter::amf0Members(const std::vector<Member>& members) {
+    for (const auto& m : members) {
+        if (m.name.isEmpty()) continue;  // an empty key would read as the end marker
+        writeShortString(m.name);
+        writeAmf0(m.value);
+    }
+    writeU16(0);
+    writeU8(A0ObjectEnd);
+}
+
+void AmfWriter::writeAmf0(const Value& v) {
+    switch (v.type()) {
+    case Type::Undefined: writeU8(A0Undefined); return;
+    case Type::Null: writeU8(A0Null); return;
+    case Type::Boolean:
+        writeU8(A0Boolean);
+        writeU8(v.toBool() ? 1 : 0);
+        return;
+    case Type::Number:
+    case Type::Integer:
+        writeU8(A0Number);
+        writeDouble(v.toNumber());
+        return;
+    case Type::String: {
+        const QByteArray u = v.toString().toUtf8();
+        if (u.size() > 0xFFFF) {
+            writeU8(A0LongString);
+            writeU32(static_cast<std::uint32_t>(u.size()));
+        } else {
+            writeU8(A0String);
+            writeU16(static_cast<std::uint16_t>(u.size()));
+        }
+        out_.append(u);
+        return;
+    }
+    case Type::Xml: {
+        const QByteArray u = v.toString().toUtf8();
+        writeU8(A0Xml);
+        writeU32(static_cast<std::uint32_t>(u.size()));
+        out_.append(u);
+        return;
+    }
+    case Type::Date:
+        writeU8(A0Date);
+        writeDouble(v.toNumber());
+        writeU16(0);
+        return;
+    case Type::Object:
+        if (v.className().isEmpty()) {
+            writeU8(A0Object);
+        } else {
+            writeU8(A0Typed);
+            writeShortString(v.className());
+        }
+        amf0Members(v.members());
+        return;
+    case Type::EcmaArray:
+        writeU8(A0Ecma);
+        writeU32(static_cast<std::uint32_t>(v.members().size()));
+        amf0Members(v.members());
+        return;
+    case Type::StrictArray:
+        writeU8(A0Strict);
+        writeU32(static_cast<std::uint32_t>(v.elements().size()));
+        for (const auto& e : v.elements()) writeAmf0(e);
+        return;
+    case Type::ByteArray:  // AMF0 has no byte array: switch for this one value
+        writeSwitchedAmf3(v);
+        return;
+    }
+}
+
+void AmfWriter::writeSwitchedAmf3(const Value& v) {
+    writeU8(A0AvmPlus);
+    resetAmf3Tables();
+    writeAmf3(v);
+}
+
+void AmfWriter::u29(std::uint32_t v) {
+    v &= 0x1FFFFFFF;
+    if (v < 0x80) {
+        writeU8(v);
+    } else if (v < 0x4000) {
+        writeU8(((v >> 7) & 0x7F) | 0x80);
+        writeU8(v & 0x7F);
+    } else if (v < 0x200000) {
+        writeU8(((v >> 14) & 0x7F) | 0x80);
+        writeU8(((v >> 7) & 0x7F) | 0x80);
+        writeU8(v & 0x7F);
+    } else {
+        writeU8(((v >> 22) & 0x7F) | 0x80);
+        writeU8(((v >> 15) & 0x7F) | 0x80);
+        writeU8(((v >> 8) & 0x7F) | 0x80);
+        writeU8(v & 0xFF);
+    }
+}
+
+void AmfWriter::amf3String(const QString& s) {
+    if (s.isEmpty()) {
+        writeU8(0x01);
+        return;
+    }
+    for (std::size_t i = 0; i < strings_.size(); ++i) {
+        if (strings_[i] == s) {
+            u29(static_cast<std::uint32_t>(i << 1));
+            return;
+        }
+    }
+    strings_.push_back(s);
+    const QByteArray u = s.toUtf8();
+    u29((static_cast<std::uint32_t>(u.size()) << 1) | 1);
+    out_.append(u);
+}
+
+void AmfWriter::writeAmf3(const Value& v) {
+    // Complex values already written in this message go by reference; dates and XML count in
+    // the table too (the reader numbers them) but are always written in full.
+    auto byReference = [this](const Value& val) {
+        const void* id = val.identity();
+        if (id) {
+            for (std::size_t i = 0; i < objects_.size(); ++i) {
+                if (objects_[i] == id) {
+                    u29(static_cast<std::uint32_t>(i << 1));
+                    return true;
+                }
+            }
+        }
+        objects_.push_back(id);
+        return false;
+    };
+    switch (v.type()) {
+    case Type::Undefined: writeU8(A3Undefined); return;
+    case Type::Null: writeU8(A3Null); return;
+    case Type::Boolean: writeU8(v.toBool() ? A3True : A3False); return;
+    case Type::Integer: {
+        const auto i = static_cast<std::int32_t>(v.toNumber());
+        if (i >= kInt29Min && i <= kInt29Max) {
+            writeU8(A3Integer);
+            u29(static_cast<std::uint32_t>(i));
+        } else {
+            writeU8(A3Double);
+            writeDouble(v.toNumber());
+        }
+        return;
+    }
+    case Type::Number:
+        writeU8(A3Double);
+        writeDouble(v.toNumber());
+        return;
+    case Type::String:
+        writeU8(A3String);
+        amf3String(v.toString());
+        return;
+    case Type::Xml: {
+        writeU8(A3Xml);
+        byReference(v);
+        const QByteArray u = v.toString().toUtf8();
+        u29((static_cast<std::uint32_t>(u.size()) << 1) | 1);
+        out_.append(u);
+        return;
+    }
+    case Type::Date:
+        writeU8(A3Date);
+        byReference(v);
+        writeU8(0x01);
+        writeDouble(v.toNumber());
+        return;
+    case Type::ByteArray: {
+        writeU8(A3ByteArray);
+        if (byReference(v)) return;
+        const QByteArray b = v.toBytes();
+        u29((static_cast<std::uint32_t>(b.size()) << 1) | 1);
+        out_.append(b);
+        return;
+    }
+    case Type::StrictArray:
+        writeU8(A3Array);
+        if (byReference(v)) return;
+        u29((static_cast<std::uint32_t>(v.elements().size()) << 1) | 1);
+        writeU8(0x01);  // no associative part
+        for (const auto& e : v.elements()) writeAmf3(e);
+        return;
+    case Type::EcmaArray:
+        writeU8(A3Array);
+        if (byReference(v)) return;
+        writeU8(0x01);  // no dense part
+        for (const auto& m : v.members()) {
+            if (m.name.isEmpty()) continue;
+            amf3String(m.name);
+            writeAmf3(m.value);
+        }
+        writeU8(0x01);
+        return;
+    case Type::Object: {
+        writeU8(A3Object);
+        if (byReference(v)) return;
+        // Anonymous objects are dynamic with no sealed members; typed ones seal every member
+        // in order, so a class sent twice with the same members goes by traits reference.
+        const QString cls = v.className();
+        std::vector<QString> sealed;
+        if (!cls.isEmpty())
+            for (const auto& m : v.members()) sealed.push_back(m.name);
+        bool traitsFound = false;
+        for (std::size_t i = 0; i < traits_.size(); ++i) {
+            if (traits_[i].first == cls && traits_[i].second == sealed) {
+                u29(static_cast<std::uint32_t>((i << 2) | 1));
+                traitsFound = true;
+                break;
+            }
+        }
+        if (!traitsFound) {
+            traits_.emplace_back(cls, sealed);
+            const std::uint32_t dyn = cls.isEmpty() ? 8 : 0;
+            u29((static_cast<std::uint32_t>(sealed.size()) << 4) | dyn | 0x3);
+            amf3String(cls);
+            for (const auto& s : sealed) amf3String(s);
+        }
+        if (cls.isEmpty()) {
+            for (const auto& m : v.members()) {
+                if (m.name.isEmpty()) continue;
+                amf3String(m.name);
+                writeAmf3(m.value);
+            }
+            writeU8(0x01);
+        } else {
+            for (const auto& m : v.members()) writeAmf3(m.value);
+        }
+        return;
+    }
+    }
+}
+
+QByteArray encodeAmf0(const Value& v) {
+    AmfWriter w;
+    w.writeAmf0(v);
+    return w.take();
+}
+QByteArray encodeAmf3(const Value& v) {
+    AmfWriter w;
+    w.writeAmf3(v);
+    return w.take();
+}
+std::optional<Value> decodeAmf0(const QByteArray& b) {
+    AmfReader r(b);
+    auto v = r.readAmf0();
+    if (!v || !r.atEnd()) return std::nullopt;
+    return v;
+}
+std::optional<Value> decodeAmf3(const QByteArray& b) {
+    AmfReader r(b);
+    auto v = r.readAmf3();
+    if (!v || !r.atEnd()) return std::nullopt;
+    return v;
+}
+
+}  // namespace qv::rtmp

@@ -1,0 +1,202 @@
+#pragma once
+// AMF0 and AMF3 values and their codecs.
+//
+// A Value is immutable once built; containers are shared between copies, so a decoded graph
+// whose AMF3 references point at the same object holds it once. References to an object that
+// is still being decoded (a cycle) are refused as malformed: a cyclic graph could not be freed
+// by shared ownership, and the peers we talk to never send one.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace qv::rtmp {
+
+class Value;
+
+struct Member;
+
+enum class Type {
+    Undefined,
+    Null,
+    Boolean,
+    Number,
+    Integer,  // AMF3 29-bit integer; AMF0 has none and writes it as a number
+    String,
+    Date,     // milliseconds since the epoch, UTC
+    Object,   // anonymous (className empty) or typed; members in the order sent
+    EcmaArray,
+    StrictArray,
+    ByteArray,  // AMF3 only; AMF0 writes it as a string of the bytes
+    Xml,        // AMF0 XML document, AMF3 XML or XMLDocument
+};
+
+class Value {
+public:
+    Value();  // undefined
+
+    static Value undefined();
+    static Value null();
+    static Value boolean(bool b);
+    static Value number(double d);
+    static Value integer(std::int32_t i);
+    static Value string(const QString& s);
+    static Value date(double msSinceEpoch);
+    static Value object(std::vector<std::pair<QString, Value>> members, const QString& className = {});
+    static Value ecmaArray(std::vector<std::pair<QString, Value>> members);
+    static Value array(std::vector<Value> elements);
+    static Value bytes(const QByteArray& b);
+    static Value xml(const QString& s);
+
+    Type type() const { return type_; }
+    bool isUndefined() const { return type_ == Type::Undefined; }
+    bool isNull() const { return type_ == Type::Null; }
+    bool isNumeric() const { return type_ == Type::Number || type_ == Type::Integer; }
+    bool isString() const { return type_ == Type::String; }
+    bool isObjectLike() const { return type_ == Type::Object || type_ == Type::EcmaArray; }
+
+    bool toBool() const;        // Boolean's value; false for anything else
+    double toNumber() const;    // Number, Integer or Date; 0 otherwise
+    QString toString() const;   // String's or Xml's text; empty otherwise
+    QByteArray toBytes() const; // ByteArray's bytes
+    QString className() const;  // a typed object's class name
+
+    // Object or ECMA array members in order; empty for anything else.
+    const std::vector<Member>& members() const;
+    // Strict array elements; empty for anything else.
+    const std::vector<Value>& elements() const;
+    // The first member with that name, or undefined.
+    Value member(const QString& name) const;
+    bool hasMember(const QString& name) const;
+
+    // Readable form for logs and fault texts: texts as they stand, numbers without a trailing
+    // ".0", objects as {a: 1, b: x}.
+    QString text() const;
+
+    bool operator==(const Value& o) const;  // deep
+    bool operator!=(const Value& o) const { return !(*this == o); }
+
+    // Identity of the shared container (for AMF3 by-reference encoding); null for scalars.
+    const void* identity() const { return complex_.get(); }
+
+    struct Complex {
+        QString className;
+        std::vector<Member> members;
+        std::vector<Value> elements;
+        QByteArray bytes;
+    };
+
+private:
+    Type type_ = Type::Undefined;
+    bool bool_ = false;
+    double num_ = 0;
+    QString str_;
+    std::shared_ptr<const Complex> complex_;
+};
+
+// Bounds on what a peer can make the decoder do.
+struct DecodeLimits {
+    int maxDepth = 32;                   // nesting of objects and arrays
+    std::size_t maxReferences = 65536;   // entries per AMF3 / AMF0 reference table
+    std::size_t maxElements = 1u << 20;  // members and elements in one decode call
+};
+
+// Reads values from a byte range; stops for good at the first malformed byte.
+class AmfReader {
+public:
+    AmfReader(const char* data, std::size_t size, DecodeLimits limits = {});
+    explicit AmfReader(const QByteArray& data, DecodeLimits limits = {});
+
+    // One AMF0 value (an AVM+ marker switches that value to AMF3, with fresh reference tables).
+    std::optional<Value> readAmf0();
+    // One AMF3 value, sharing reference tables with earlier readAmf3 calls on this reader.
+    std::optional<Value> readAmf3();
+
+    bool atEnd() const { return pos_ >= size_; }
+    bool failed() const { return failed_; }
+    QString error() const { return error_; }
+    std::size_t position() const { return pos_; }
+
+    // Raw helpers for message bodies that mix AMF with plain fields.
+    std::optional<std::uint8_t> readU8();
+    std::optional<std::uint16_t> readU16();
+    std::optional<std::uint32_t> readU32();
+    std::optional<QString> readUtf8(std::size_t length);
+    std::optional<QString> readShortString();  // u16 length + UTF-8
+    void resetAmf3Tables();
+
+private:
+    struct Traits {
+        QString className;
+        std::vector<QString> sealed;
+        bool dynamic = false;
+        bool externalizable = false;
+    };
+    std::optional<Value> amf0(int depth);
+    std::optional<Value> amf3(int depth);
+    std::optional<std::uint32_t> u29();
+    std::optional<QString> amf3String();
+    std::optional<std::vector<std::pair<QString, Value>>> amf0Members(int depth);
+    bool fail(const QString& why);
+    bool countElement();
+    bool need(std::size_t n);
+
+    const char* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+    DecodeLimits limits_;
+    bool failed_ = false;
+    QString error_;
+    std::size_t elements_ = 0;
+    // Reference tables: entries are null while their object is still being read.
+    std::vector<std::shared_ptr<Value>> amf0Objects_;
+    std::vector<QString> amf3Strings_;
+    std::vector<std::shared_ptr<Value>> amf3Objects_;
+    std::vector<Traits> amf3Traits_;
+    QByteArray storage_;
+};
+
+class AmfWriter {
+public:
+    void writeAmf0(const Value& v);
+    // One AMF3 value (without the AVM+ marker), sharing reference tables with earlier calls.
+    void writeAmf3(const Value& v);
+    // The AVM+ marker followed by the value in AMF3, with fresh reference tables.
+    void writeSwitchedAmf3(const Value& v);
+    void resetAmf3Tables();
+
+    void writeU8(std::uint8_t b);
+    void writeU16(std::uint16_t v);
+    void writeU32(std::uint32_t v);
+    void writeShortString(const QString& s);  // u16 length + UTF-8 (truncated to 65535 bytes)
+    void writeRaw(const QByteArray& b) { out_.append(b); }
+
+    const QByteArray& data() const { return out_; }
+    QByteArray take() { return std::move(out_); }
+
+private:
+    void u29(std::uint32_t v);
+    void amf3String(const QString& s);
+    void amf0Members(const std::vector<Member>& m);
+    void writeDouble(double d);
+
+    QByteArray out_;
+    std::vector<QString> strings_;
+    std::vector<const void*> objects_;
+    std::vector<std::pair<QString, std::vector<QString>>> traits_;
+};
+
+QByteArray encodeAmf0(const Value& v);
+QByteArray encodeAmf3(const Value& v);
+std::optional<Value> decodeAmf0(const QByteArray& b);
+std::optional<Value> decodeAmf3(const QByteArray& b);
+
+struct Member {
+    QString name;
+    Value value;
+};
+
+}  // namespace qv::rtmp
