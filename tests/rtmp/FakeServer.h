@@ -1,0 +1,85 @@
+#pragma once
+// Starts tests/fake/rtmp_server.py on a free loopback port for one test and stops it after.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+
+inline bool waitFor(const std::function<bool()>& done, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+// Lets the event loop run for a while (for checks that something does not happen).
+inline void spin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class FakeRtmpServer {
+public:
+    explicit FakeRtmpServer(const QJsonObject& script = {}) {
+        const QString script_ = dir_.filePath("script.json");
+        QFile f(script_);
+        f.open(QIODevice::WriteOnly);
+        f.write(QJsonDocument(script).toJson());
+        f.close();
+        log_ = dir_.filePath("log.jsonl");
+        proc_.setProgram("python3");
+        proc_.setArguments({qEnvironmentVariable("QV_SOURCE_DIR") + "/tests/fake/rtmp_server.py", "--script",
+                            script_, "--log", log_, "--lifetime", "60"});
+        proc_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        proc_.start();
+        proc_.waitForStarted(5000);
+        while (proc_.state() == QProcess::Running && !proc_.canReadLine()) proc_.waitForReadyRead(100);
+        const QByteArray line = proc_.readLine().trimmed();
+        if (line.startsWith("PORT ")) port_ = line.mid(5).toInt();
+    }
+    ~FakeRtmpServer() {
+        proc_.closeWriteChannel();
+        if (!proc_.waitForFinished(3000)) {
+            proc_.kill();
+            proc_.waitForFinished(3000);
+        }
+    }
+    int port() const { return port_; }
+    QString uri(const QString& app = "conference/room1") const {
+        return QStringLiteral("rtmp://127.0.0.1:%1/%2").arg(port_).arg(app);
+    }
+    // Every entry the server logged so far.
+    QList<QJsonObject> log() const {
+        QList<QJsonObject> out;
+        QFile f(log_);
+        if (!f.open(QIODevice::ReadOnly)) return out;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (!line.trimmed().isEmpty()) out << QJsonDocument::fromJson(line).object();
+        return out;
+    }
+    // Logged commands of that name.
+    QList<QJsonObject> commands(const QString& name) const {
+        QList<QJsonObject> out;
+        for (const auto& e : log())
+            if (e["type"] == "command" && e["name"] == name) out << e;
+        return out;
+    }
+    bool waitForCommand(const QString& name, int ms = 5000) const {
+        return waitFor([&] { return !commands(name).isEmpty(); }, ms);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString log_;
+    QProcess proc_;
+    int port_ = 0;
+};
