@@ -29,11 +29,13 @@ inline void spin(int ms) {
 
 class FakeRtmpServer {
 public:
-    explicit FakeRtmpServer(const QJsonObject& script = {}) {
+    explicit FakeRtmpServer(const QJsonObject& script = {}) : FakeRtmpServer(QJsonDocument(script).toJson()) {}
+    // The script as JSON text, for scripts whose member order matters (QJsonObject sorts).
+    explicit FakeRtmpServer(const QByteArray& rawScript) {
         const QString script_ = dir_.filePath("script.json");
         QFile f(script_);
         f.open(QIODevice::WriteOnly);
-        f.write(QJsonDocument(script).toJson());
+        f.write(rawScript);
         f.close();
         log_ = dir_.filePath("log.jsonl");
         proc_.setProgram("python3");

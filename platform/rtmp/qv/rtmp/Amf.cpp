@@ -170,6 +170,33 @@ QString Value::text() const {
     return {};
 }
 
+QVariant Value::toVariant() const {
+    switch (type_) {
+    case Type::Undefined:
+    case Type::Null: return QVariant();
+    case Type::Boolean: return bool_;
+    case Type::Number: return num_;
+    case Type::Integer: return static_cast<int>(num_);
+    case Type::String:
+    case Type::Xml: return str_;
+    case Type::Date: return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(num_), QTimeZone::utc());
+    case Type::ByteArray: return toBytes();
+    case Type::StrictArray: {
+        QVariantList l;
+        for (const auto& e : elements()) l << e.toVariant();
+        return l;
+    }
+    case Type::Object:
+    case Type::EcmaArray: {
+        QVariantMap m;
+        for (const auto& mm : members())
+            if (!m.contains(mm.name)) m.insert(mm.name, mm.value.toVariant());
+        return m;
+    }
+    }
+    return {};
+}
+
 bool Value::operator==(const Value& o) const {
     if (type_ != o.type_) return false;
     switch (type_) {

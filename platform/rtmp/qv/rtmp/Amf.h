@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -75,6 +76,10 @@ public:
     // Readable form for logs and fault texts: texts as they stand, numbers without a trailing
     // ".0", objects as {a: 1, b: x}.
     QString text() const;
+    // The value as Qt types: objects and ECMA arrays as QVariantMap (member order is lost),
+    // strict arrays as QVariantList, dates as QDateTime, byte arrays as QByteArray, undefined
+    // and null as a null QVariant.
+    QVariant toVariant() const;
 
     bool operator==(const Value& o) const;  // deep
     bool operator!=(const Value& o) const { return !(*this == o); }

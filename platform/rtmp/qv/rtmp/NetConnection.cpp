@@ -63,6 +63,8 @@ void NetConnection::shutSocket() {
     QTcpSocket* s = socket_;
     socket_ = nullptr;
     QObject::disconnect(s, nullptr, nullptr, nullptr);
+    // What we already wrote (an answer to the server, say) still goes out if the kernel takes it.
+    if (s->state() == QAbstractSocket::ConnectedState) s->flush();
     s->abort();
     // We may be inside one of the socket's own signals: let the event loop delete it.
     s->deleteLater();
@@ -95,6 +97,17 @@ void NetConnection::connect(const QString& uri, const std::vector<Value>& args) 
 void NetConnection::close() {
     if (state_ == State::Idle || state_ == State::Closed) return;
     terminate(QStringLiteral("status"), kClosed, QStringLiteral("closed by the client"));
+}
+
+void NetConnection::abandon() {
+    *alive_ = false;
+    alive_ = std::make_shared<bool>(true);
+    state_ = State::Closed;
+    shutSocket();
+    pending_.clear();
+    client_.clear();
+    for (auto& [n, s] : sharedObjects_)
+        if (auto p = s.lock()) p->client().clear();
 }
 
 void NetConnection::terminate(const QString& level, const QString& code, const QString& description) {
@@ -410,7 +423,9 @@ void NetConnection::handleCommand(const Message& m, const Command& c) {
         return;
     }
     auto alive = alive_;
-    const Value answer = (*method)(c.args);
+    // A copy: the method may drop the table it stands in.
+    const ClientTable::Method call = *method;
+    const Value answer = call(c.args);
     if (!*alive || state_ != State::Connected) return;
     if (c.transactionId != 0)
         sendCommand(kCsInvoke, 0, Command{QStringLiteral("_result"), c.transactionId, Value::null(), {answer}});
@@ -430,8 +445,12 @@ void NetConnection::handleSharedObject(const SharedObjectMessage& m) {
         case so::Clear: so->cleared.dispatch(); break;
         case so::Status: so->status.dispatch(e.code, e.level); break;
         case so::SendMessage:
-            if (const auto* method = so->client_.find(e.method)) (*method)(e.args);
-            else refusedCall.dispatch(e.method);
+            if (const auto* method = so->client_.find(e.method)) {
+                const ClientTable::Method call = *method;
+                call(e.args);
+            } else {
+                refusedCall.dispatch(e.method);
+            }
             break;
         default: break;
         }

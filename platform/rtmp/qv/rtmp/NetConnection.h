@@ -85,6 +85,9 @@ public:
     // Opens the link and sends connect with the command object and the positional arguments.
     void connect(const QString& uri, const std::vector<Value>& args = {});
     void close();
+    // Ends the link without a word and drops the client object's methods, so that nothing more
+    // is reported; for an owner that is going away, possibly from inside one of our signals.
+    void abandon();
     State state() const { return state_; }
     bool connected() const { return state_ == State::Connected; }
     QString uri() const { return endpoint_.tcUrl; }
