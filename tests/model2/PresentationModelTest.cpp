@@ -146,7 +146,9 @@ TEST(Slide, LoadingThroughItsRenderer) {
         EXPECT_EQ(s->loaded(), c.loaded);
         EXPECT_EQ(loadedSignals, c.loaded ? 1 : 0);
         EXPECT_EQ(s->swfSource(), c.bytes);
-        if (c.hasRenderer) EXPECT_EQ(s->SWFFile()->loaded(), c.loaded);
+        if (c.hasRenderer) {
+            EXPECT_EQ(s->SWFFile()->loaded(), c.loaded);
+        }
     }
 }
 
