@@ -723,6 +723,7 @@ void AmfWriter::writeShortString(const QString& s) {
 void AmfWriter::resetAmf3Tables() {
     strings_.clear();
     objects_.clear();
+    objectCount_ = 0;
     traits_.clear();
 }
 
@@ -828,13 +829,13 @@ void AmfWriter::amf3String(const QString& s) {
         writeU8(0x01);
         return;
     }
-    for (std::size_t i = 0; i < strings_.size(); ++i) {
-        if (strings_[i] == s) {
-            u29(static_cast<std::uint32_t>(i << 1));
-            return;
-        }
+    auto it = strings_.constFind(s);
+    if (it != strings_.constEnd()) {
+        u29(*it << 1);
+        return;
     }
-    strings_.push_back(s);
+    const auto index = static_cast<std::uint32_t>(strings_.size());
+    strings_.insert(s, index);
     const QByteArray u = s.toUtf8();
     u29((static_cast<std::uint32_t>(u.size()) << 1) | 1);
     out_.append(u);
@@ -846,14 +847,14 @@ void AmfWriter::writeAmf3(const Value& v) {
     auto byReference = [this](const Value& val) {
         const void* id = val.identity();
         if (id) {
-            for (std::size_t i = 0; i < objects_.size(); ++i) {
-                if (objects_[i] == id) {
-                    u29(static_cast<std::uint32_t>(i << 1));
-                    return true;
-                }
+            auto it = objects_.constFind(id);
+            if (it != objects_.constEnd()) {
+                u29(*it << 1);
+                return true;
             }
+            objects_.insert(id, objectCount_);
         }
-        objects_.push_back(id);
+        ++objectCount_;  // scalars with no identity still take a place
         return false;
     };
     switch (v.type()) {

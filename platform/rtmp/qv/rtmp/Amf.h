@@ -7,6 +7,7 @@
 // by shared ownership, and the peers we talk to never send one.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -189,8 +190,9 @@ private:
     void writeDouble(double d);
 
     QByteArray out_;
-    std::vector<QString> strings_;
-    std::vector<const void*> objects_;
+    QHash<QString, std::uint32_t> strings_;
+    QHash<const void*, std::uint32_t> objects_;
+    std::uint32_t objectCount_ = 0;
     std::vector<std::pair<QString, std::vector<QString>>> traits_;
 };
 
