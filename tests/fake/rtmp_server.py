@@ -448,6 +448,7 @@ class Link:
         if name in ("play", "publish"):
             code = "NetStream.Play.Start" if name == "play" else "NetStream.Publish.Start"
             self.send_command("onStatus", 0, None, [{"level": "status", "code": code, "description": args[0]}], sid=sid)
+            self.run_actions(self.script.get("on_call", {}).get(name))
             return
         reply = self.script.get("replies", {}).get(name)
         if txn and reply is not None and not reply.get("none"):

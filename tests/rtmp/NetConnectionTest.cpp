@@ -323,3 +323,23 @@ TEST(NetConnection, ConnectionMayBeDestroyedFromItsOwnCallbacks) {
     spin(100);
     EXPECT_EQ(calls, 1);
 }
+
+TEST(NetConnection, AggregateMessagesAreSplitIntoTheirTags) {
+    // Right after play: one aggregate at 1000 ms holding an audio tag at 100 and a video tag at
+    // 110, so they arrive at 1000 and 1010.
+    FakeRtmpServer srv(parse(R"({"on_call":{"play":[{"raw":
+        "060003e800002116010000000800000200006400000000af010000000d0900000100006e00000000170000000c"}]}})"));
+    NetConnection nc;
+    Statuses st;
+    ASSERT_TRUE(connectTo(nc, st, srv));
+    auto s = nc.createStream();
+    std::vector<std::pair<std::uint32_t, QByteArray>> audio, video;
+    s->audio.add([&](std::uint32_t ts, const QByteArray& b) { audio.emplace_back(ts, b); });
+    s->video.add([&](std::uint32_t ts, const QByteArray& b) { video.emplace_back(ts, b); });
+    s->play("agg");
+    ASSERT_TRUE(waitFor([&] { return !audio.empty() && !video.empty(); }));
+    EXPECT_EQ(audio[0].first, 1000u);
+    EXPECT_EQ(audio[0].second.toHex(), "af01");
+    EXPECT_EQ(video[0].first, 1010u);
+    EXPECT_EQ(video[0].second.toHex(), "17");
+}
