@@ -1,6 +1,8 @@
 // Golden byte tables of AMF0 and AMF3, from the public format specifications, both ways.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Hex.h"
 #include "qv/rtmp/Amf.h"
 
@@ -238,4 +240,19 @@ TEST(Amf, ValueTextAsFaultTextsShowIt) {
     EXPECT_EQ(V::string("x y").text(), "x y");
     EXPECT_EQ(obj({}).text(), "[object Object]");
     EXPECT_EQ(V::array({V::number(1), V::string("b")}).text(), "1,b");
+    EXPECT_EQ(V::date(0).text(), "1970-01-01T00:00:00.000Z");
+    // A peer's date beyond any calendar (found by the fuzzer) is shown as invalid, not cast.
+    for (double bad : {1e300, -1.5e116, std::nan("")}) {
+        EXPECT_EQ(V::date(bad).text(), "Invalid Date");
+        EXPECT_TRUE(V::date(bad).toVariant().isNull());
+    }
+}
+
+TEST(Amf, ToVariantForReceivers) {
+    const V v = obj({{"msg", V::string("{}")}, {"n", V::integer(3)}, {"list", V::array({V::boolean(true), V::null()})}});
+    const QVariantMap m = v.toVariant().toMap();
+    EXPECT_EQ(m.value("msg").toString(), "{}");
+    EXPECT_EQ(m.value("n").toInt(), 3);
+    EXPECT_EQ(m.value("list").toList().size(), 2);
+    EXPECT_TRUE(m.value("list").toList()[1].isNull());
 }

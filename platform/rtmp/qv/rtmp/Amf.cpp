@@ -26,6 +26,13 @@ enum : std::uint8_t {
 };
 constexpr std::int32_t kInt29Min = -(1 << 28);
 constexpr std::int32_t kInt29Max = (1 << 28) - 1;
+// The range of an ECMAScript date; a peer's number outside it is no date we can show.
+constexpr double kMaxDateMs = 8.64e15;
+
+std::optional<QDateTime> toDateTime(double ms) {
+    if (!std::isfinite(ms) || ms > kMaxDateMs || ms < -kMaxDateMs) return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms), Qt::UTC);
+}
 
 std::vector<Member> toMembers(std::vector<std::pair<QString, Value>>&& in) {
     std::vector<Member> out;
@@ -155,9 +162,10 @@ QString Value::text() const {
         return QString::number(num_, 'g', QLocale::FloatingPointShortest);
     case Type::String:
     case Type::Xml: return str_;
-    case Type::Date:
-        return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(num_), QTimeZone::utc())
-            .toString(Qt::ISODateWithMs);
+    case Type::Date: {
+        const auto d = toDateTime(num_);
+        return d ? d->toString(Qt::ISODateWithMs) : QStringLiteral("Invalid Date");
+    }
     case Type::Object:
     case Type::EcmaArray: return QStringLiteral("[object Object]");
     case Type::StrictArray: {
@@ -179,7 +187,10 @@ QVariant Value::toVariant() const {
     case Type::Integer: return static_cast<int>(num_);
     case Type::String:
     case Type::Xml: return str_;
-    case Type::Date: return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(num_), QTimeZone::utc());
+    case Type::Date: {
+        const auto d = toDateTime(num_);
+        return d ? QVariant(*d) : QVariant();
+    }
     case Type::ByteArray: return toBytes();
     case Type::StrictArray: {
         QVariantList l;
