@@ -5,9 +5,14 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include "qv/log/Log.h"
+
 namespace qv::rtmp {
 
 namespace {
+// Only names, codes and our own error texts are logged: message contents may carry tokens.
+void warn(const QString& text) { qv::log::getLogger(QStringLiteral("rtmp"))->warn(text); }
+
 constexpr std::uint32_t kCsControl = 2;
 constexpr std::uint32_t kCsInvoke = 3;
 constexpr std::uint32_t kCsData = 5;
@@ -112,6 +117,7 @@ void NetConnection::abandon() {
 
 void NetConnection::terminate(const QString& level, const QString& code, const QString& description) {
     if (state_ == State::Closed) return;
+    if (level == QLatin1String("error")) warn(code + QStringLiteral(": ") + description);
     state_ = State::Closed;
     shutSocket();
     pending_.clear();
@@ -414,6 +420,7 @@ void NetConnection::handleCommand(const Message& m, const Command& c) {
     if (state_ != State::Connected) return;
     const ClientTable::Method* method = client_.find(c.name);
     if (!method) {
+        warn(QStringLiteral("refused a server call of %1").arg(c.name));
         refusedCall.dispatch(c.name);
         if (c.transactionId != 0)
             sendCommand(kCsInvoke, 0,
@@ -449,6 +456,7 @@ void NetConnection::handleSharedObject(const SharedObjectMessage& m) {
                 const ClientTable::Method call = *method;
                 call(e.args);
             } else {
+                warn(QStringLiteral("refused a shared-object call of %1").arg(e.method));
                 refusedCall.dispatch(e.method);
             }
             break;
