@@ -343,3 +343,31 @@ TEST(NetConnection, AggregateMessagesAreSplitIntoTheirTags) {
     EXPECT_EQ(video[0].first, 1010u);
     EXPECT_EQ(video[0].second.toHex(), "17");
 }
+
+TEST(NetConnection, AcknowledgesEachWindowOfBytes) {
+    // A window of 1000 bytes, then 3000 bytes of calls.
+    const QString big(1000, QLatin1Char('x'));
+    QJsonArray actions{QJsonObject{{"raw", "02000000000004050000000000" "0003e8"}}};
+    for (int i = 0; i < 3; ++i) actions.append(QJsonObject{{"invoke", "onBWDone"}, {"args", QJsonArray{big}}});
+    actions.append(QJsonObject{{"invoke", "onBWDone"}, {"args", QJsonArray{"last"}}});
+    FakeRtmpServer srv(QJsonObject{{"after_connect", actions}});
+    NetConnection nc;
+    int calls = 0;
+    nc.client().add("onBWDone", [&](const std::vector<Value>&) {
+        ++calls;
+        return Value();
+    });
+    Statuses st;
+    ASSERT_TRUE(connectTo(nc, st, srv));
+    ASSERT_TRUE(waitFor([&] { return calls == 4; }));
+    std::vector<std::uint32_t> acks;
+    ASSERT_TRUE(waitFor([&] {
+        acks.clear();
+        for (const auto& e : srv.log())
+            if (e["type"] == "control" && e["msg"].toInt() == 3) acks.push_back(e["body"].toString().toUInt(nullptr, 16));
+        return !acks.empty();
+    }));
+    // Each acknowledgement counts every byte received so far, the handshake included.
+    EXPECT_GT(acks.back(), 1u + 2 * 1536 + 3000);
+    for (std::size_t i = 1; i < acks.size(); ++i) EXPECT_GE(acks[i] - acks[i - 1], 1000u);
+}

@@ -199,17 +199,20 @@ void NetConnection::onReadyRead() {
     } else {
         return;
     }
-    if (ackWindow_ > 0 && bytesIn_ - lastAck_ >= ackWindow_) {
-        lastAck_ = bytesIn_;
-        sendMessage(Message{kCsControl, 0, msg::Acknowledgement, 0, u32Body(static_cast<std::uint32_t>(bytesIn_))});
-    }
     while (auto m = reader_.next()) {
         handle(*m);
         // A handler may have closed the link or destroyed this connection.
         if (!*alive || state_ == State::Closed) return;
     }
-    if (reader_.failed())
+    if (reader_.failed()) {
         terminate(QStringLiteral("error"), kClosed, QStringLiteral("malformed RTMP stream: ") + reader_.error());
+        return;
+    }
+    // After the messages, so that a window announced in this very read already counts.
+    if (ackWindow_ > 0 && bytesIn_ - lastAck_ >= ackWindow_) {
+        lastAck_ = bytesIn_;
+        sendMessage(Message{kCsControl, 0, msg::Acknowledgement, 0, u32Body(static_cast<std::uint32_t>(bytesIn_))});
+    }
 }
 
 void NetConnection::onSocketError() {
