@@ -13,6 +13,9 @@ def _openssl(*args, cwd):
 def make_test_pki(directory):
     """Writes ca.pem, server.pem and server.key into directory; returns their paths."""
     os.makedirs(directory, exist_ok=True)
+    paths = {name: os.path.join(directory, name) for name in ("ca.pem", "server.pem", "server.key")}
+    if all(os.path.exists(p) for p in paths.values()):
+        return paths  # made earlier in this test run
     ext = os.path.join(directory, "server.ext")
     with open(ext, "w") as f:
         f.write("subjectAltName=IP:127.0.0.1,DNS:localhost\n"
@@ -27,7 +30,7 @@ def make_test_pki(directory):
              "-keyout", "server.key", "-out", "server.csr", cwd=directory)
     _openssl("x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
              "-CAcreateserial", "-days", "2", "-extfile", ext, "-out", "server.pem", cwd=directory)
-    return {name: os.path.join(directory, name) for name in ("ca.pem", "server.pem", "server.key")}
+    return paths
 
 
 if __name__ == "__main__":

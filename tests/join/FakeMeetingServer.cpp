@@ -16,7 +16,8 @@ FakeMeetingServer::FakeMeetingServer(const Options& options) {
                      QStringLiteral("--log"), dir_.filePath(QStringLiteral("requests.json")),
                      QStringLiteral("--http-port"), options.httpPort,
                      QStringLiteral("--https-port"), options.httpsPort,
-                     QStringLiteral("--tls-dir"), dir_.filePath(QStringLiteral("tls"))};
+                     QStringLiteral("--tls-dir"),
+                     options.tlsDir.isEmpty() ? dir_.filePath(QStringLiteral("tls")) : options.tlsDir};
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral("python3"), args);
     if (!process_.waitForStarted(10000)) {

@@ -14,6 +14,9 @@ public:
         QString scenario = QStringLiteral("ok");
         QString httpPort = QStringLiteral("0");   // "0" a free port, "off" no listener
         QString httpsPort = QStringLiteral("0");
+        // Where the test CA and the server certificate are kept; made once per folder. Empty:
+        // a folder of this server's own.
+        QString tlsDir;
     };
 
     explicit FakeMeetingServer(const Options& options);
