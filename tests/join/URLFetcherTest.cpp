@@ -167,7 +167,7 @@ TEST_F(URLFetcherTest, OnlyHttpAndHttpsAddressesAreFetched) {
 }
 
 TEST(URLFetcherTimeout, AStalledServerFailsAfterTheTransferTimeOut) {
-    FakeMeetingServer server({QStringLiteral("api_stall"), QStringLiteral("0"), QStringLiteral("off")});
+    FakeMeetingServer server({QStringLiteral("api_stall"), QStringLiteral("0"), QStringLiteral("off"), QString()});
     ASSERT_TRUE(server.started()) << server.error().toStdString();
     EXPECT_EQ(URLFetcher::settings().transferTimeoutMs, 30000);
     FetchTimeout timeout(800);
@@ -183,7 +183,7 @@ TEST(URLFetcherTimeout, AStalledServerFailsAfterTheTransferTimeOut) {
 }
 
 TEST(URLFetcherTimeout, AFetcherDestroyedWhileWaitingReportsNothing) {
-    FakeMeetingServer server({QStringLiteral("api_stall"), QStringLiteral("0"), QStringLiteral("off")});
+    FakeMeetingServer server({QStringLiteral("api_stall"), QStringLiteral("0"), QStringLiteral("off"), QString()});
     ASSERT_TRUE(server.started()) << server.error().toStdString();
     int reports = 0;
     {
