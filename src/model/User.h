@@ -13,8 +13,8 @@ class UserPropertyChangeSignal : public qv::Signal<QString, QVariant, QVariant> 
 
 class User : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString userID READ userID CONSTANT)
-    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString userID READ userID)
+    Q_PROPERTY(QString name READ name)
     Q_PROPERTY(bool hasStream READ hasStream WRITE setHasStream NOTIFY hasStreamChanged)
     Q_PROPERTY(bool voiceJoined READ voiceJoined WRITE setVoiceJoined NOTIFY voiceJoinedChanged)
     Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)

@@ -71,10 +71,23 @@ TEST(Config, ExternalEntitiesAreNotResolved) {
     EXPECT_EQ(m.profiles()[0]->h264Level(), "ab");
 }
 
-TEST(Config, DeepNestingIsRefused) {
-    QByteArray doc;
-    for (int i = 0; i < 5000; ++i) doc += "<a>";
-    EXPECT_EQ(Config::fromXml(doc), nullptr);
+TEST(Config, HostileDocumentsAreRefused) {
+    QByteArray deep;
+    for (int i = 0; i < 5000; ++i) deep += "<a>";
+    for (int i = 0; i < 5000; ++i) deep += "</a>";
+    EXPECT_EQ(Config::fromXml(deep), nullptr);
+
+    // Entities that expand to billions of characters.
+    QByteArray bomb = "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">";
+    char prev = 'a';
+    for (char c = 'b'; c <= 'k'; ++c) {
+        bomb += QByteArray("<!ENTITY ") + c + " \"";
+        for (int i = 0; i < 10; ++i) bomb += QByteArray("&") + prev + ";";
+        bomb += "\">";
+        prev = c;
+    }
+    VideoProfileManager m;
+    EXPECT_FALSE(m.parseProfilesXml(bomb + "]><r><q id='x'><h264Level>&k;</h264Level></q></r>"));
 }
 
 TEST(VideoProfiles, FromTheProfilesDocument) {
