@@ -45,8 +45,6 @@ void ConferenceParameters::load(const QJsonObject& r) {
 
     authToken_ = memberText(r, QStringLiteral("authToken"));
 
-    changed_.dispatch();
-
     QVariantMap merged;
     const QJsonArray entries = r.value(QStringLiteral("metadata")).toArray();
     for (const QJsonValue& e : entries) {
@@ -54,4 +52,7 @@ void ConferenceParameters::load(const QJsonObject& r) {
         for (auto it = one.begin(); it != one.end(); ++it) merged.insert(it.key(), it.value().toVariant());
     }
     metadata_ = std::move(merged);
+
+    // Announced once the whole reply is in, so a listener never sees half of two joins.
+    changed_.dispatch();
 }

@@ -95,3 +95,16 @@ TEST(ConferenceParameters, MetadataMerge) {
     p.load(obj(R"({})"));
     EXPECT_TRUE(p.metadata().isEmpty());
 }
+
+TEST(ConferenceParameters, ChangedSignalSeesTheWholeReply) {
+    ConferenceParameters p;
+    p.load(obj(R"({"confname":"Old","metadata":[{"invitation-url":"old"}]})"));
+    QString name, url;
+    p.changedSignal().add([&] {
+        name = p.meetingName();
+        url = p.metadata().value("invitation-url").toString();
+    });
+    p.load(obj(R"({"confname":"New","metadata":[{"invitation-url":"new"}]})"));
+    EXPECT_EQ(name, "New");
+    EXPECT_EQ(url, "new");
+}
