@@ -6,6 +6,7 @@
 #include "core/VideoProfileManager.h"
 #include "model/Config.h"
 #include "model/LockSettings.h"
+#include "model/presentation/PresentationList.h"
 
 namespace {
 // The script-style truth of a JSON value: missing, null, false, 0, NaN and "" are false.
@@ -27,9 +28,7 @@ bool truthy(const QJsonValue& v) {
 UserSession::UserSession()
     : userList_(std::make_shared<UserList>()),
       guestList_(std::make_shared<UserList>()),
-      // Placeholder: the presentation list is made here once its model class is in the tree;
-      // until then the session holds none.
-      presentationList_(),
+      presentationList_(std::make_shared<PresentationList>()),
       videoProfileManager_(std::make_shared<VideoProfileManager>()),
       lockSettings_(std::make_shared<LockSettings>()),
       globalVideoProfile_(videoProfileManager_->defaultVideoProfile()) {

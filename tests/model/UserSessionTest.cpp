@@ -189,6 +189,8 @@ TEST(UserSession, InitialState) {
     EXPECT_EQ(g->width(), 640);
     EXPECT_EQ(g->height(), 360);
     EXPECT_NE(s.userList(), s.guestList());
+    ASSERT_TRUE(s.presentationList());
+    EXPECT_TRUE(s.lockSettings());
 }
 
 TEST(UserSession, JoinMeetingResponse) {
