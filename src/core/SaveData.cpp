@@ -284,6 +284,8 @@ void SaveData::writeThrough() const {
     if (!QDir().mkpath(folder_)) return;
     QSaveFile f(filePath());
     if (!f.open(QIODevice::WriteOnly)) return;
+    // The store is the application's own: nobody else on the device reads it.
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray bytes = encode(values_);
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();

@@ -18,9 +18,9 @@ public:
     void setDisablePublicChat(bool v) { disablePublicChat_ = v; }
     bool lockedLayout() const { return lockedLayout_; }
     void setLockedLayout(bool v) { lockedLayout_ = v; }
-    // True from the first dispatch on.
+    // True from the first dispatch on, and never false again.
     bool loaded() const { return loaded_; }
-    void setLoaded(bool v) { loaded_ = v; }
+    void markLoaded() { loaded_ = true; }
 
     LockSignal& disableCamSignal() { return disableCamSignal_; }
     LockSignal& disableMicSignal() { return disableMicSignal_; }

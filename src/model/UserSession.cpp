@@ -88,7 +88,7 @@ void UserSession::dispatchLockSettings() {
     const UserPtr me = userList_->me();
     const bool applies = !me->isModerator() && !me->presenter() && me->locked();
     LockSettings& l = *lockSettings_;
-    l.setLoaded(true);
+    l.markLoaded();
     me->setLockBeingEnforced(applies &&
                              (l.disableCam() || l.disableMic() || l.disablePrivateChat() || l.disablePublicChat()));
     l.disableCamSignal().dispatch(applies && l.disableCam());

@@ -77,6 +77,8 @@ TEST(SaveData, EveryKeyAndTypeSurvivesARestart) {
     EXPECT_TRUE(again.setAsidePath().isEmpty());
     // Only the store itself is left in the folder: the temporary file was renamed over it.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"zelto.json"});
+    EXPECT_EQ(QFile(again.filePath()).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST(SaveData, NonFiniteNumbersAndClearing) {
