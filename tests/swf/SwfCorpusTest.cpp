@@ -22,17 +22,25 @@ namespace {
 constexpr int kChannelTolerance = 24;
 constexpr double kMaxOffShare = 0.02;
 
-// Documents we know we draw differently, with the reason; they are rendered and reported, and
-// their figure is printed, but not held to the tolerance.
-const std::map<QString, QString>& knownDifferences()
+// Documents we know we draw differently, with the reason. They are rendered and their figure is
+// printed; instead of the common share they are held to a ceiling of their own, so that a real
+// regression in them still fails.
+struct Known {
+    QString reason;
+    double maxOffShare;
+};
+
+const std::map<QString, Known>& knownDifferences()
 {
-    static const std::map<QString, QString> known = {
+    static const std::map<QString, Known> known = {
         {QStringLiteral("simple_shapes-masks"),
-         QStringLiteral("the expected picture draws masked content without anti-aliasing, we anti-alias it; "
-                        "the off pixels all lie on edges")},
+         {QStringLiteral("the expected picture draws masked content without anti-aliasing, we anti-alias it; "
+                         "the off pixels all lie on edges"),
+          0.04}},
         {QStringLiteral("gradient_same_ratios"),
-         QStringLiteral("many stops share one ratio; the expected picture shows each of them as a one-pixel "
-                        "band, we show a hard edge (that suite allows itself 7.8% outliers here)")},
+         {QStringLiteral("many stops share one ratio; the expected picture shows each of them as a one-pixel "
+                         "band, we show a hard edge (that suite allows itself 7.8% outliers here)"),
+          0.08}},
     };
     return known;
 }
@@ -102,10 +110,10 @@ TEST(SwfCorpus, EveryDocumentRendersLikeItsExpectedPicture)
 
         const double share = offShare(got, want, kChannelTolerance);
         const auto known = knownDifferences().find(name);
+        const bool isKnown = known != knownDifferences().end();
         std::printf("[corpus] %-45s %6.2f%% of pixels off%s\n", qPrintable(name), share * 100,
-                    known != knownDifferences().end() ? qPrintable(QStringLiteral("  (known difference: ") + known->second + QLatin1Char(')')) : "");
-        if (known == knownDifferences().end())
-            EXPECT_LE(share, kMaxOffShare);
+                    isKnown ? qPrintable(QStringLiteral("  (known difference: ") + known->second.reason + QLatin1Char(')')) : "");
+        EXPECT_LE(share, isKnown ? known->second.maxOffShare : kMaxOffShare);
     }
 }
 
