@@ -265,7 +265,7 @@ TEST(SwfLimits, MalformedRecordsAreRefused)
     // A last tag whose long-form length (1000) runs past the end of the document.
     QByteArray longTag = withTag(9, QByteArray(3, '\0'));
     longTag.chop(4);
-    longTag.append(QByteArray("\xBF\x00\xE8\x03\x00\x00abc", 9));
+    longTag.append(QByteArray("\xBF\x00\xE8\x03\x00\x00" "abc", 9));
     for (int i = 0; i < 4; ++i)
         longTag[4 + i] = char((longTag.size() >> (8 * i)) & 0xFF);
 
