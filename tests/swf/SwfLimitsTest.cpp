@@ -201,6 +201,8 @@ TEST(SwfLimits, DocumentsOverALimitAreRefused)
     small.maxShapes = 3;
     qv::swf::Limits points = small;
     points.maxShapeRecords = 1000;
+    qv::swf::Limits drawn;
+    drawn.maxDrawnPoints = 100'000;
 
     EXPECT_TRUE(refused(lyingLength(), "size limit"));
     EXPECT_TRUE(refused(zlibBomb(), "size limit", small));
@@ -210,6 +212,9 @@ TEST(SwfLimits, DocumentsOverALimitAreRefused)
     EXPECT_TRUE(refused(manyEdges(100), "path points", points));
     EXPECT_TRUE(refused(spriteChain(40, 1), "nest"));
     EXPECT_TRUE(refused(spriteChain(25, 2), "drawing operations"));
+    // A shape of few points drawn 2^12 times through sprites.
+    EXPECT_TRUE(refused(spriteChain(12, 2), "points to draw", [] { qv::swf::Limits l; l.maxDrawnPoints = 10'000; return l; }()));
+    EXPECT_TRUE(qv::swf::load(spriteChain(12, 2), drawn).picture);
     EXPECT_TRUE(refused(richDocument(), "shapes", [] { qv::swf::Limits l; l.maxShapes = 0; return l; }()));
     // Under the same limits, smaller documents of each kind are fine.
     EXPECT_TRUE(qv::swf::load(manyEdges(20), small).picture);

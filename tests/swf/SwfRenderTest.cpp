@@ -480,6 +480,50 @@ TEST(SwfRender, DepthOrderAndIgnoredTagsDrawNothing)
     EXPECT_TRUE(near(img, 90, 90, Qt::blue));
 }
 
+TEST(SwfRender, PlaceObjectMovesReplacesAndHides)
+{
+    SwfWriter doc(10, 100, 100);
+    ShapeWriter a(1), b(1), c(1);
+    a.rect(0, 0, 20 * T, 20 * T, a.solid(Qt::red));
+    b.rect(0, 0, 20 * T, 20 * T, b.solid(Qt::blue));
+    c.rect(0, 0, 20 * T, 20 * T, c.solid(Qt::green));
+    doc.tag(2, a.body(1, QRect(0, 0, 400, 400)));
+    doc.tag(2, b.body(2, QRect(0, 0, 400, 400)));
+    doc.tag(2, c.body(3, QRect(0, 0, 400, 400)));
+    doc.place(1, 1);
+    BitWriter move; // depth 1 moves to (50, 0)
+    move.u8(0x01 | 0x04);
+    move.u16(1);
+    move.matrix(1, 0, 0, 1, 50 * T, 0);
+    doc.tag(26, move.data());
+    BitWriter replaceEmpty; // a replacement at empty depth 2 places blue at (0, 50)
+    replaceEmpty.u8(0x01 | 0x02 | 0x04);
+    replaceEmpty.u16(2);
+    replaceEmpty.u16(2);
+    replaceEmpty.matrix(1, 0, 0, 1, 0, 50 * T);
+    doc.tag(26, replaceEmpty.data());
+    // PlaceObject3 with a blur filter before its visibility flag: green hidden at (50, 50),
+    // green shown at (0, 0).
+    for (int visible : {0, 1}) {
+        BitWriter p3;
+        p3.u8(0x02 | 0x04);
+        p3.u8(0x20 | 0x01); // has visibility, has filters
+        p3.u16(3 + visible);
+        p3.u16(3);
+        p3.matrix(1, 0, 0, 1, visible ? 0 : 50 * T, visible ? 0 : 50 * T);
+        p3.u8(1);           // one filter
+        p3.u8(1);           // blur
+        p3.bytes(QByteArray(9, '\x01'));
+        p3.u8(visible);
+        doc.tag(70, p3.data());
+    }
+    const QImage img = render(doc.finish());
+    EXPECT_TRUE(near(img, 60, 10, Qt::red));
+    EXPECT_TRUE(near(img, 10, 60, Qt::blue));
+    EXPECT_TRUE(near(img, 10, 10, Qt::green));
+    EXPECT_TRUE(near(img, 60, 60, Qt::white));
+}
+
 TEST(SwfRender, CompressedDocumentsRenderAsTheirPlainForm)
 {
     ShapeWriter s(3);

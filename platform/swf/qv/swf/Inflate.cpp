@@ -65,7 +65,7 @@ QByteArray inflateSwfLzma(const uint8_t* data, size_t size, size_t expected, siz
         header[5 + i] = uint8_t(len >> (8 * i));
 
     lzma_stream ls = LZMA_STREAM_INIT;
-    if (lzma_alone_decoder(&ls, 256u << 20) != LZMA_OK)
+    if (lzma_alone_decoder(&ls, 96u << 20) != LZMA_OK)
         fail(Failure::Malformed, QStringLiteral("cannot start decompression"));
     QByteArray out;
     out.resize(qsizetype(expected));

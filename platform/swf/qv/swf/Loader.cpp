@@ -41,7 +41,8 @@ struct Character {
     std::shared_ptr<const TextDef> text;
     std::shared_ptr<const EditBox> edit;
     std::shared_ptr<const SpriteDef> sprite;
-    size_t cost = 0; // drawing operations once flattened
+    size_t cost = 0;   // drawing operations once flattened
+    size_t points = 0; // path elements those operations draw
     int nesting = 0; // sprites inside sprites
 };
 
@@ -69,6 +70,14 @@ size_t listCost(const DisplayList& list)
     size_t n = 0;
     for (const auto& [depth, p] : list)
         n += p.ch ? p.ch->cost + 2 : 0;
+    return n;
+}
+
+size_t listPoints(const DisplayList& list)
+{
+    size_t n = 0;
+    for (const auto& [depth, p] : list)
+        n += p.ch ? p.ch->points : 0;
     return n;
 }
 
@@ -151,8 +160,7 @@ public:
         utf8_ = pic->version_ >= 6;
         DisplayList root;
         readTags(r, root, 0, pic.get());
-        if (listCost(root) > limits_.maxDrawItems)
-            fail(Failure::OverLimit, QStringLiteral("too many drawing operations"));
+        checkCost(listCost(root), listPoints(root));
         emitList(root, QTransform(), ColorTransform(), pic->ops_);
         return pic;
     }
@@ -236,8 +244,13 @@ private:
             auto shape = std::make_shared<ShapeDef>(parseShape(t, v, budget_));
             Character c;
             c.kind = Character::Shape;
-            for (const auto& l : shape->layers)
+            for (const auto& l : shape->layers) {
                 c.cost += l.fills.size() + l.lines.size();
+                for (const auto& f : l.fills)
+                    c.points += size_t(f.path.elementCount());
+                for (const auto& f : l.lines)
+                    c.points += size_t(f.path.elementCount());
+            }
             c.shape = std::move(shape);
             define(id, std::move(c));
             break;
@@ -354,9 +367,10 @@ private:
         }
 
         auto it = list.find(depth);
-        if (!move) {
-            const Character* ch = lookup(id);
-            if (!hasChar || !ch)
+        // A new object, or a replacement for an empty depth, which is placed as a new one.
+        if (!move || it == list.end()) {
+            const Character* ch = hasChar ? lookup(id) : nullptr;
+            if (!ch)
                 return;
             Placed p;
             p.ch = ch;
@@ -367,8 +381,6 @@ private:
             list[depth] = p;
             return;
         }
-        if (it == list.end())
-            return; // nothing at that depth to change
         Placed& p = it->second;
         if (hasChar) {
             if (const Character* ch = lookup(id))
@@ -479,8 +491,8 @@ private:
         double x = 0, y = 0, height = 240;
         while (true) {
             const int flags = t.u8();
-            if (flags == 0)
-                break;
+            if (!(flags & 0x80))
+                break; // the end of the records
             if (flags & 0x08) {
                 auto it = fonts_.find(t.u16());
                 font = it == fonts_.end() ? nullptr : &it->second;
@@ -509,6 +521,8 @@ private:
         Character c;
         c.kind = Character::Text;
         c.cost = text->glyphs.size();
+        for (const auto& g : text->glyphs)
+            c.points += size_t(g.path.elementCount());
         c.text = std::move(text);
         define(id, std::move(c));
     }
@@ -569,13 +583,22 @@ private:
         Character c;
         c.kind = Character::Sprite;
         c.cost = listCost(sprite->list);
+        c.points = listPoints(sprite->list);
         c.nesting = listNesting(sprite->list) + 1;
         if (c.nesting > limits_.maxSpriteNesting)
             fail(Failure::OverLimit, QStringLiteral("sprites nest too deeply"));
-        if (c.cost > limits_.maxDrawItems)
-            fail(Failure::OverLimit, QStringLiteral("too many drawing operations"));
+        checkCost(c.cost, c.points);
         c.sprite = std::move(sprite);
         define(id, std::move(c));
+    }
+
+    // Checked per sprite as well as for the frame, so the sums stay far from overflowing.
+    void checkCost(size_t ops, size_t points) const
+    {
+        if (ops > limits_.maxDrawItems)
+            fail(Failure::OverLimit, QStringLiteral("too many drawing operations"));
+        if (points > limits_.maxDrawnPoints)
+            fail(Failure::OverLimit, QStringLiteral("too many path points to draw"));
     }
 
     // --- flattening into drawing operations ---
@@ -764,7 +787,7 @@ private:
         QPainterPath u;
         // Boolean union is exact but costly; past a size, the parts are merged under the
         // winding rule, which is exact for parts without holes.
-        if (elements > 20000) {
+        if (elements > 20000 || parts.size() > 64) {
             u.setFillRule(Qt::WindingFill);
             for (const auto& p : parts)
                 u.addPath(p);

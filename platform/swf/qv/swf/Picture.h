@@ -27,7 +27,9 @@ struct Limits {
     size_t maxBitmapPixels = 4096u * 4096u;      // one bitmap
     size_t maxTotalBitmapPixels = 64u << 20;     // all bitmaps together
     int maxSpriteNesting = 32;
-    size_t maxDrawItems = 500'000;        // drawing operations of the flattened frame
+    size_t maxDrawItems = 100'000;        // drawing operations of the flattened frame
+    size_t maxDrawnPoints = 8'000'000;    // path elements over all drawing operations: a shape
+                                          // placed many times counts each time it is drawn
 };
 
 struct Op;
