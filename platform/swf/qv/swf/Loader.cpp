@@ -560,6 +560,10 @@ private:
             if (html)
                 s = plainFromHtml(s);
             s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            // Far more than a page holds; laying out more would only cost time.
+            constexpr qsizetype maxChars = 20000;
+            if (s.size() > maxChars)
+                s.truncate(maxChars);
             if (password)
                 s = QString(s.size(), QLatin1Char('*'));
             box->text = s;

@@ -21,7 +21,8 @@ void drawBox(QPainter* p, const Op& op)
     const EditBox& box = *op.box;
     if (box.border) {
         // A one-pixel frame on whole device pixels, as text fields are drawn on screen.
-        const QRect r = p->worldTransform().mapRect(box.bounds).toRect();
+        const QRectF device = p->worldTransform().mapRect(box.bounds) & QRectF(-1e6, -1e6, 2e6, 2e6);
+        const QRect r = device.toRect();
         p->save();
         p->resetTransform();
         p->setRenderHint(QPainter::Antialiasing, false);
