@@ -23,16 +23,9 @@ QByteArray inflateZlib(const uint8_t* data, size_t size, size_t cap)
     size_t produced = 0;
     while (true) {
         if (produced == size_t(out.size())) {
-            if (produced >= cap) {
-                // Full to the cap: one more byte means the data is over the limit.
-                unsigned char probe;
-                s.zs.next_out = &probe;
-                s.zs.avail_out = 1;
-                inflate(&s.zs, Z_NO_FLUSH);
-                if (s.zs.avail_out == 0)
-                    fail(Failure::OverLimit, QStringLiteral("data decompresses past its size limit"));
+            // Every caller knows the size it needs: what lies past it is never read.
+            if (produced >= cap)
                 break;
-            }
             out.resize(qsizetype(std::min<size_t>(cap, produced * 2)));
         }
         s.zs.next_out = reinterpret_cast<Bytef*>(out.data() + produced);

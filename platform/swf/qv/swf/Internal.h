@@ -94,7 +94,7 @@ ShapeDef parseShape(Reader& r, int version, Budget& budget);
 // A font glyph: a shape without style arrays whose filled area is the glyph.
 QPainterPath parseGlyph(Reader& r, Budget& budget);
 
-// Decompression with a hard cap on the output; over the cap throws OverLimit.
+// Decompression of at most cap bytes; a stream that ends early gives a shorter result.
 QByteArray inflateZlib(const uint8_t* data, size_t size, size_t cap);
 // The LZMA body of a "ZWS" document (after the 8-byte header): compressed size, properties, data.
 QByteArray inflateSwfLzma(const uint8_t* data, size_t size, size_t expected, size_t cap);
