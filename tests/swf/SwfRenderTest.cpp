@@ -160,6 +160,20 @@ TEST(SwfRender, LineStylesStrokeThePathWithTheirWidth)
     EXPECT_TRUE(near(img, 95, 50, Qt::white));
 }
 
+TEST(SwfRender, LinesThinnerThanAPixelStayVisible)
+{
+    // A hairline (width 0) and a line a fifth of a pixel wide, each through the middle of a
+    // pixel row: both are drawn one pixel wide rather than fading away.
+    ShapeWriter s(3);
+    const int hair = s.line(0, Qt::black), thin = s.line(4, Qt::black);
+    s.polyline({{10 * T, 610}, {90 * T, 610}}, hair);
+    s.polyline({{10 * T, 1210}, {90 * T, 1210}}, thin);
+    const QImage img = render(oneShape(s));
+    EXPECT_TRUE(near(img, 50, 30, Qt::black, 40));
+    EXPECT_TRUE(near(img, 50, 60, Qt::black, 40));
+    EXPECT_TRUE(near(img, 50, 32, Qt::white));
+}
+
 TEST(SwfRender, EvenOddUnlessTheShapeAsksForWinding)
 {
     // Two nested squares drawn the same way round: a hole under even-odd, solid under winding.
