@@ -781,22 +781,23 @@ private:
         return op;
     }
 
-    static QPainterPath unite(std::vector<QPainterPath>& parts)
+    QPainterPath unite(std::vector<QPainterPath>& parts)
     {
         if (parts.size() == 1)
             return parts.front();
-        int elements = 0;
+        size_t elements = 0;
         for (const auto& p : parts)
-            elements += p.elementCount();
+            elements += size_t(p.elementCount());
         QPainterPath u;
-        // Boolean union is exact but costly; past a size, the parts are merged under the
-        // winding rule, which is exact for parts without holes.
-        if (elements > 20000 || parts.size() > 64) {
+        // Boolean union is exact but costly, so it gets a budget per clip and per document;
+        // past it the parts are merged under the winding rule, exact for parts without holes.
+        if (elements > 4000 || parts.size() > 64 || elements > unionBudget_) {
             u.setFillRule(Qt::WindingFill);
             for (const auto& p : parts)
                 u.addPath(p);
             return u;
         }
+        unionBudget_ -= elements;
         for (const auto& p : parts)
             u = u.united(p);
         return u;
@@ -842,6 +843,7 @@ private:
     QByteArray jpegTables_;
     size_t transformedPixels_ = 0;
     size_t shapes_ = 0;
+    size_t unionBudget_ = 20000; // path elements given to boolean union over the document
 };
 
 LoadResult load(const QByteArray& bytes, const Limits& limits)
