@@ -31,7 +31,7 @@ JOIN_PATH = "/quorvia/api/join"
 LANDING_PATH = "/client/Main.html"
 
 DEFAULTS = {
-    "join_https": "redirect",   # redirect | xml_success | xml_failed | xml_failed_nokey | xml_odd | status500 | landing_not_html
+    "join_https": "redirect",   # redirect | redirect_to_http | xml_success | xml_failed | xml_failed_nokey | xml_odd | status500 | landing_not_html
     "join_http": "redirect",
     "landing_query": "sessionToken=" + TOKEN,
     "api": "ok",                # ok | failed | status404 | not_xml | stall
@@ -42,6 +42,7 @@ DEFAULTS = {
 
 SCENARIOS = {
     "ok": {},
+    "join_redirects_to_http": {"join_https": "redirect_to_http"},
     "join_xml_success": {"join_https": "xml_success", "join_http": "xml_success"},
     "join_failed_key": {"join_https": "xml_failed", "join_http": "xml_failed"},
     "join_failed_https_only": {"join_https": "xml_failed"},
@@ -125,6 +126,7 @@ class Server:
         self.log = []
         self.lock = threading.Lock()
         self.stop = threading.Event()
+        self.http_port = None  # known once the http listener is up
 
     def record(self, handler, scheme, port):
         parts = urlsplit(handler.path)
@@ -193,6 +195,10 @@ def make_handler(server, scheme):
             cookie = ("Set-Cookie", "%s=%s; Path=/; HttpOnly" % (COOKIE_NAME, COOKIE_VALUE))
             if variant == "redirect":
                 location = base + LANDING_PATH + "?" + server.knobs["landing_query"]
+                self.reply(302, "", "text/html", [cookie, ("Location", location)])
+            elif variant == "redirect_to_http":
+                location = "http://127.0.0.1:%d%s?%s" % (server.http_port or 80, LANDING_PATH,
+                                                          server.knobs["landing_query"])
                 self.reply(302, "", "text/html", [cookie, ("Location", location)])
             elif variant == "xml_success":
                 self.reply(200, "<response><returncode>SUCCESS</returncode></response>", headers=[cookie])
@@ -285,7 +291,7 @@ def main():
         json.dump([], f)
     ready = {"http": None, "https": None, "ca": None}
     if args.http_port != "off":
-        ready["http"] = listen(server, "http", int(args.http_port)).server_address[1]
+        ready["http"] = server.http_port = listen(server, "http", int(args.http_port)).server_address[1]
     if args.https_port != "off":
         if not args.tls_dir:
             ap.error("--https-port needs --tls-dir")

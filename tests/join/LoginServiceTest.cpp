@@ -189,6 +189,9 @@ TEST_F(LoginServiceTest, EveryScenarioEndsAsTheJoinSequenceRequires) {
         {"ok", "x://127.0.0.1:81/quorvia/api/join?q=1", true, "", kFullSequence, Profiles::Document, true},
         {"join_failed_key", "x://127.0.0.1:81/quorvia/api/join?q=1", false, "checksumError", bothJoins,
          Profiles::None, false},
+        // However the scheme is written, an https link stays encrypted.
+        {"join_failed_key", "HTTPS://127.0.0.1/quorvia/api/join?q=1", false, "checksumError", httpsJoin,
+         Profiles::None, false},
     };
     for (const auto& row : rows) {
         const QString rowLink = row.link ? QString::fromUtf8(row.link) : link;
@@ -279,6 +282,24 @@ TEST_F(LoginServiceTest, EveryScenarioEndsAsTheJoinSequenceRequires) {
             EXPECT_EQ(enter[QStringLiteral("query")].toString(),
                       row.tokenSent ? QStringLiteral("sessionToken=") + kToken : QString());
         }
+    }
+}
+
+TEST(LoginServiceServerUrl, KeepsProtocolHostAndPort) {
+    struct {
+        const char* address;
+        std::optional<QString> server;
+    } cases[] = {
+        {"https://127.0.0.1:443/client/Main.html?sessionToken=t", QStringLiteral("https://127.0.0.1:443")},
+        {"https://h/quorvia/api/enter", QStringLiteral("https://h:443")},
+        {"http://h:8080/a/b?c=d", QStringLiteral("http://h:8080")},
+        {"x://h/p?q", QStringLiteral("x://h")},
+        {"not a url", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(LoginService::getServerUrl(QString::fromUtf8(c.address)), c.server);
     }
 }
 

@@ -196,3 +196,17 @@ TEST(URLFetcherTimeout, AFetcherDestroyedWhileWaitingReportsNothing) {
     waitFor([] { return false; }, 200);
     EXPECT_EQ(reports, 0);
 }
+
+TEST(URLFetcherRedirect, AnHttpsFetchIsNeverRedirectedIntoTheClear) {
+    FakeMeetingServer server({QStringLiteral("join_redirects_to_http"), QStringLiteral("0"), QStringLiteral("0"), QString()});
+    ASSERT_TRUE(server.started()) << server.error().toStdString();
+    TrustTestCa trust(server.caFile());
+    URLFetcher f;
+    const auto o = run(f, QStringLiteral("https://127.0.0.1:%1/quorvia/api/join?x=1").arg(server.httpsPort()));
+    EXPECT_TRUE(o.done);
+    EXPECT_FALSE(o.success);
+    EXPECT_FALSE(o.error.isEmpty());
+    const QJsonArray log = server.requests();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log[0].toObject()[QStringLiteral("scheme")].toString(), QStringLiteral("https"));
+}
