@@ -1,12 +1,15 @@
 #pragma once
+// A receiver of server messages. A connection hands every message with a non-empty name to
+// each registered listener in registration order; a listener acts on the names it knows and
+// ignores every other name.
 
 #include <QString>
-#include <QVariant>
+#include <QVariantMap>
 
-// A receiver of server messages, registered on a link object; the body is the message's object
-// as the server sent it (a QVariantMap for an object).
 class IMessageListener {
 public:
     virtual ~IMessageListener() = default;
-    virtual void onMessage(const QString& messageName, const QVariant& body) = 0;
+    // body: the message's payload object (for most messages its "msg" member holds a JSON
+    // text).
+    virtual void onMessage(const QString& messageName, const QVariantMap& body) = 0;
 };

@@ -8,6 +8,7 @@
 #include "core/connection/BaseConnection.h"
 #include "core/connection/DefaultConnectionCallback.h"
 #include "core/connection/QuorviaConnection.h"
+#include "model/ConferenceParameters.h"
 
 using qv::rtmp::Value;
 
@@ -35,8 +36,8 @@ struct Fixture {
 
 struct Recorder : IMessageListener {
     explicit Recorder(QString tag, std::vector<QString>* out) : tag(std::move(tag)), out(out) {}
-    void onMessage(const QString& name, const QVariant& body) override {
-        out->push_back(tag + ":" + name + ":" + body.toMap().value("msg").toString());
+    void onMessage(const QString& name, const QVariantMap& body) override {
+        out->push_back(tag + ":" + name + ":" + body.value("msg").toString());
         if (onCall) onCall();
     }
     QString tag;
@@ -228,17 +229,21 @@ TEST(DefaultConnectionCallback, ServerCallsReachTheLinkObject) {
 TEST(QuorviaConnection, ConnectArgumentsAsTheServerLogsThem) {
     struct Case {
         const char* what;
-        ConferenceIdentity id;
+        const char* response;  // the enter reply's response object
         const char* sent;
     };
-    ConferenceIdentity plain{"Ann Lee", "MODERATOR", "room-7", "71234", false, "ext-1", "int-1", false, false};
-    ConferenceIdentity guest = plain;
-    guest.guestDefined = true;
-    guest.guest = true;
-    guest.record = true;
     const std::vector<Case> cases = {
-        {"no guest member: nine", plain, R"(["Ann Lee","MODERATOR","room-7","71234",false,"ext-1","int-1",false,false])"},
-        {"guest member: ten", guest, R"(["Ann Lee","MODERATOR","room-7","71234",true,"ext-1","int-1",false,false,true])"},
+        {"no guest member: nine",
+         R"({"fullname":"Ann Lee","role":"MODERATOR","room":"room-7","voicebridge":71234,"record":"false",
+             "externUserID":"ext-1","internalUserID":"int-1"})",
+         R"(["Ann Lee","MODERATOR","room-7","71234",false,"ext-1","int-1",false,false])"},
+        {"guest member: ten",
+         R"({"fullname":"Ann Lee","role":"VIEWER","room":"room-7","voicebridge":"71234",
+             "externUserID":"ext-1","internalUserID":"int-1","guest":"true"})",
+         R"(["Ann Lee","VIEWER","room-7","71234",true,"ext-1","int-1",false,false,true])"},
+        {"guest member false: still ten",
+         R"({"fullname":"B","role":"VIEWER","room":"r","guest":"false"})",
+         R"(["B","VIEWER","r","",true,"","",false,false,false])"},
     };
     FakeRtmpServer srv(parse(R"({"replies":{"participants.getMyUserId":{"result":"w_42"}}})"));
     int n = 0;
@@ -252,14 +257,16 @@ TEST(QuorviaConnection, ConnectArgumentsAsTheServerLogsThem) {
         q.setUri(QStringLiteral("rtmp://127.0.0.1:%1/conference").arg(srv.port()));
         QString userIdAtSuccess;
         q.successConnected().add([&] { userIdAtSuccess = q.userId(); });
-        q.connect(c.id);
+        auto params = std::make_shared<ConferenceParameters>();
+        params->load(QJsonDocument::fromJson(c.response).object());
+        q.connect(params);
         ++n;
         ASSERT_TRUE(waitFor([&] { return !userIdAtSuccess.isNull(); }));
         EXPECT_EQ(userIdAtSuccess, "w_42");
         const auto connect = srv.commands("connect").last();
         EXPECT_EQ(compact(connect["args"]), c.sent);
         const QJsonArray cmd = connect["cmdobj"].toObject()["$object"].toArray();
-        EXPECT_EQ(cmd[0].toArray()[1], "conference/room-7");
+        EXPECT_EQ(cmd[0].toArray()[1], "conference/" + params->room());
         EXPECT_EQ(srv.commands("participants.getMyUserId").size(), n);
         EXPECT_EQ(compact(srv.commands("participants.getMyUserId").last()["args"]), "[]");
     }
@@ -293,7 +300,7 @@ TEST(QuorviaConnection, UserIdOutcomes) {
         std::vector<QString> failures;
         q.successConnected().add([&] { ++successes; });
         q.unsuccessConnected().add([&](const QString& why) { failures.push_back(why); });
-        q.connect(ConferenceIdentity{});
+        q.connect(std::make_shared<ConferenceParameters>());
         ASSERT_TRUE(waitFor([&] { return successes + failures.size() > 0; }));
         spin(100);
         EXPECT_EQ(successes, c.successes);

@@ -8,7 +8,7 @@ Value DefaultConnectionCallback::onBWCheck(const std::vector<Value>&) { return V
 
 void DefaultConnectionCallback::onBWDone(const std::vector<Value>&) {}
 
-void DefaultConnectionCallback::onMessageFromServer(const QString& name, const QVariant& body) {
+void DefaultConnectionCallback::onMessageFromServer(const QString& name, const QVariantMap& body) {
     if (name.isEmpty()) return;
     // A snapshot: receivers register listeners and close links from inside a message.
     const auto snapshot = listeners_;
@@ -35,7 +35,7 @@ void DefaultConnectionCallback::clientMethods(qv::rtmp::ClientTable& table) {
     table.add(QStringLiteral("onMessageFromServer"), [this](const std::vector<Value>& a) {
         // A name that is not a text counts as none.
         const QString name = !a.empty() && a[0].isString() ? a[0].toString() : QString();
-        onMessageFromServer(name, a.size() > 1 ? a[1].toVariant() : QVariant());
+        onMessageFromServer(name, a.size() > 1 ? a[1].toVariant().toMap() : QVariantMap());
         return Value();
     });
 }

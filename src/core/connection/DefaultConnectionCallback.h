@@ -10,7 +10,7 @@ class DefaultConnectionCallback : public virtual IDefaultConnectionCallback {
 public:
     qv::rtmp::Value onBWCheck(const std::vector<qv::rtmp::Value>& args) override;
     void onBWDone(const std::vector<qv::rtmp::Value>& args) override;
-    void onMessageFromServer(const QString& name, const QVariant& body) override;
+    void onMessageFromServer(const QString& name, const QVariantMap& body) override;
     void addMessageListener(const std::shared_ptr<IMessageListener>& listener) override;
     void removeMessageListener(const std::shared_ptr<IMessageListener>& listener) override;
     void clearMessageListeners() override;

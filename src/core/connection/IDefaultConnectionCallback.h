@@ -15,7 +15,7 @@ public:
     virtual ~IDefaultConnectionCallback() = default;
     virtual qv::rtmp::Value onBWCheck(const std::vector<qv::rtmp::Value>& args) = 0;
     virtual void onBWDone(const std::vector<qv::rtmp::Value>& args) = 0;
-    virtual void onMessageFromServer(const QString& name, const QVariant& body) = 0;
+    virtual void onMessageFromServer(const QString& name, const QVariantMap& body) = 0;
     virtual void addMessageListener(const std::shared_ptr<IMessageListener>& listener) = 0;
     virtual void removeMessageListener(const std::shared_ptr<IMessageListener>& listener) = 0;
     virtual void clearMessageListeners() = 0;

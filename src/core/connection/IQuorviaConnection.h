@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
-#include "core/connection/ConferenceIdentity.h"
 #include "core/connection/IBaseConnection.h"
 #include "core/connection/IDefaultConnectionCallback.h"
+#include "model/IConferenceParameters.h"
 
 // The conference connection: the meeting's identity on connect, the client's user id before
 // success, the senders' remote calls and the server messages to the receivers.
@@ -13,7 +14,7 @@ public:
     virtual QString uri() const = 0;
     virtual void setUri(const QString& uri) = 0;
     virtual qv::rtmp::NetConnection* connection() = 0;
-    virtual void connect(const ConferenceIdentity& parameters) = 0;
+    virtual void connect(std::shared_ptr<IConferenceParameters> parameters) = 0;
     virtual void disconnect(bool userCommand) = 0;
     virtual void sendMessage(const QString& service, IBaseConnection::TextCallback onSuccess,
                              IBaseConnection::TextCallback onFailure,

@@ -17,23 +17,23 @@ qv::rtmp::NetConnection* QuorviaConnection::connection() {
     return baseConnection_ ? baseConnection_->connection() : nullptr;
 }
 
-std::vector<Value> QuorviaConnection::connectArguments(const ConferenceIdentity& p) {
+std::vector<Value> QuorviaConnection::connectArguments(const IConferenceParameters& p) {
     std::vector<Value> args = {
-        Value::string(p.username),     Value::string(p.role),           Value::string(p.room),
-        Value::string(p.voicebridge),  Value::boolean(p.record),        Value::string(p.externUserID),
-        Value::string(p.internalUserID),
+        Value::string(p.username()),     Value::string(p.role()),         Value::string(p.room()),
+        Value::string(p.voicebridge()),  Value::boolean(p.record()),      Value::string(p.externUserID()),
+        Value::string(p.internalUserID()),
         // The 8th and 9th places come first, so that the guest flag is the 10th argument.
-        Value::boolean(false),         Value::boolean(false),
+        Value::boolean(false),           Value::boolean(false),
     };
-    if (p.guestDefined) args.push_back(Value::boolean(p.guest));
+    if (p.isGuestDefined()) args.push_back(Value::boolean(p.guest()));
     return args;
 }
 
-void QuorviaConnection::connect(const ConferenceIdentity& parameters) {
-    parameters_ = parameters;
+void QuorviaConnection::connect(std::shared_ptr<IConferenceParameters> parameters) {
+    parameters_ = std::move(parameters);
     userId_ = QString();
-    if (!baseConnection_) return;
-    baseConnection_->connect(uri_ + QLatin1Char('/') + parameters_.room, connectArguments(parameters_));
+    if (!baseConnection_ || !parameters_) return;
+    baseConnection_->connect(uri_ + QLatin1Char('/') + parameters_->room(), connectArguments(*parameters_));
 }
 
 void QuorviaConnection::disconnect(bool userCommand) {

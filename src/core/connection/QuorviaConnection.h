@@ -23,7 +23,7 @@ public:
     QString uri() const override { return uri_; }
     void setUri(const QString& uri) override { uri_ = uri; }
     qv::rtmp::NetConnection* connection() override;
-    void connect(const ConferenceIdentity& parameters) override;
+    void connect(std::shared_ptr<IConferenceParameters> parameters) override;
     void disconnect(bool userCommand) override;
     void sendMessage(const QString& service, IBaseConnection::TextCallback onSuccess,
                      IBaseConnection::TextCallback onFailure,
@@ -32,16 +32,16 @@ public:
     qv::Signal<>& successConnected() override { return successConnected_; }
     QString userId() const override { return userId_; }
 
-    const ConferenceIdentity& parameters() const { return parameters_; }
+    std::shared_ptr<IConferenceParameters> parameters() const { return parameters_; }
     // The positional connect arguments of a conference link, as sent before the base
     // connection's padding (which leaves them as they are: they are nine or ten already).
-    static std::vector<qv::rtmp::Value> connectArguments(const ConferenceIdentity& p);
+    static std::vector<qv::rtmp::Value> connectArguments(const IConferenceParameters& p);
 
 private:
     void onBaseConnected();
 
     QString uri_;
-    ConferenceIdentity parameters_;
+    std::shared_ptr<IConferenceParameters> parameters_;
     QString userId_;
     qv::Signal<QString> unsuccessConnected_;
     qv::Signal<> successConnected_;
