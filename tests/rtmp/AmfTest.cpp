@@ -1,4 +1,4 @@
-// Golden byte tables of AMF0 and AMF3, from the public format specifications, both ways.
+// Golden byte tables of AMF0 and AMF3, worked out from the published formats, both ways.
 #include <gtest/gtest.h>
 
 #include <cmath>
