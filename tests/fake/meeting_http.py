@@ -70,7 +70,7 @@ SCENARIOS = {
 
 CONFIG_XML = """<?xml version="1.0" ?>
 <config>
-  <application uri="rtmp://127.0.0.1/quorvia" host="{host}"/>
+  <application uri="{app_uri}" host="{host}"/>
   <modules>
     <module name="PhoneModule" uri="rtmp://127.0.0.1/sip" autoJoin="true" skipCheck="false" forceListenOnly="false"/>
 {video}    <module name="DeskShareModule" uri="rtmp://127.0.0.1/deskShare"/>
@@ -127,6 +127,7 @@ class Server:
         self.lock = threading.Lock()
         self.stop = threading.Event()
         self.http_port = None  # known once the http listener is up
+        self.app_uri = "rtmp://127.0.0.1/quorvia"
 
     def record(self, handler, scheme, port):
         parts = urlsplit(handler.path)
@@ -237,7 +238,7 @@ def make_handler(server, scheme):
                 return
             host = "not a url" if variant == "bad_host" else base + "/quorvia/api/enter"
             video = "" if variant == "no_video_module" else VIDEO_MODULE
-            self.reply(200, CONFIG_XML.format(host=host, video=video))
+            self.reply(200, CONFIG_XML.format(host=host, video=video, app_uri=server.app_uri))
 
         def profiles(self, variant):
             if variant == "ok":
@@ -284,9 +285,12 @@ def main():
     ap.add_argument("--http-port", default="0")
     ap.add_argument("--https-port", default="0")
     ap.add_argument("--tls-dir", help="where the test CA and the server certificate are made")
+    ap.add_argument("--app-uri", default="rtmp://127.0.0.1/quorvia",
+                    help="the conference application's address in the configuration document")
     args = ap.parse_args()
 
     server = Server(args.scenario, args.log)
+    server.app_uri = args.app_uri
     with open(args.log, "w") as f:
         json.dump([], f)
     ready = {"http": None, "https": None, "ca": None}
