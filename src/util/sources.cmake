@@ -1,0 +1,4 @@
+target_sources(qv_model PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AnnotationUtil.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChatUtil.cpp
+)
