@@ -135,18 +135,6 @@ ApplicationWindow {
                         opacity: shown ? 1 : 0
                         Accessible.name: texts.text("shell.camera")
                     }
-                    SwapCameraButton {
-                        id: swapCameraBtn
-                        objectName: "swapCameraBtn"
-                        Layout.preferredWidth: MainshellStyle.dp(48)
-                        Layout.preferredHeight: MainshellStyle.dp(48)
-                        skin: TopButtonSkin {}
-                        icon: MainshellStyle.icon("ic_switch_video_black_32dip")
-                        shown: false
-                        visible: includeInLayout
-                        opacity: shown ? 1 : 0
-                        Accessible.name: texts.text("shell.swapCamera")
-                    }
                     NavigationButton {
                         id: profileBtn
                         objectName: "profileBtn"
@@ -221,6 +209,22 @@ ApplicationWindow {
                         stack.duration = duration
                         return kind === 0
                     }
+                }
+
+                // Over the page's corner, where it may keep its place while hidden.
+                SwapCameraButton {
+                    id: swapCameraBtn
+                    objectName: "swapCameraBtn"
+                    anchors { top: parent.top; right: parent.right; margins: MainshellStyle.dp(8) }
+                    width: MainshellStyle.dp(48)
+                    height: MainshellStyle.dp(48)
+                    z: 1
+                    skin: TopButtonSkin {}
+                    icon: MainshellStyle.icon("ic_switch_video_black_32dip")
+                    shown: false
+                    visible: includeInLayout
+                    opacity: shown ? 1 : 0
+                    Accessible.name: texts.text("shell.swapCamera")
                 }
 
                 onPushRequested: (url, pageName, kind, duration) =>
