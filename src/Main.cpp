@@ -12,7 +12,7 @@
 #include "core/view/ViewRegistry.h"
 #include "util/QuorviaLoggerFactory.h"
 #include "view/navigation/pages/PagesENUM.h"
-#include "view/skins/IconProvider.h"
+#include "view/skins/IconImage.h"
 #include "view/skins/QmlResources.h"
 
 extern void qml_register_types_Quorvia();
@@ -35,8 +35,7 @@ void Main::start() {
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine_->rootContext()->setContextProperty(QStringLiteral("shell"), parts_.get());
     engine_->rootContext()->setContextProperty(QStringLiteral("texts"), new QmlResources(resources_, engine_.get()));
-    // The engine owns the provider.
-    engine_->addImageProvider(QStringLiteral("icons"), new IconProvider(parts_->runtimeDPI()));
+    IconImage::setDefaultDensityClass(parts_->runtimeDPI());
     engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Quorvia/MainShell.qml")));
     if (window()) applicationCompleteHandler();
 }

@@ -12,7 +12,7 @@
 #include "core/shell/MainParts.h"
 #include "model/UserUISession.h"
 #include "view/navigation/pages/PagesENUM.h"
-#include "view/skins/IconProvider.h"
+#include "view/skins/IconRenderer.h"
 
 namespace {
 
@@ -100,24 +100,24 @@ TEST(Icons, EveryIconRendersAtEveryDensity) {
     for (QString& f : drawn) f.chop(4);
     EXPECT_EQ(QSet<QString>(drawn.begin(), drawn.end()), QSet<QString>(kIcons.begin(), kIcons.end()));
     for (const QString& name : kIcons) {
-        const int dip = IconProvider::nominalSize(name);
+        const int dip = IconRenderer::nominalSize(name);
         ASSERT_GT(dip, 0) << name.toStdString();
         for (int cls : {160, 240, 320, 480, 640}) {
-            const QImage img = IconProvider::render(name, cls);
+            const QImage img = IconRenderer::render(name, cls);
             ASSERT_FALSE(img.isNull()) << name.toStdString() << " at " << cls;
             EXPECT_EQ(img.size(), QSize(dip * cls / 160, dip * cls / 160)) << name.toStdString();
             EXPECT_GT(opaquePixels(img), img.width() * img.height() / 50) << name.toStdString() << " is blank";
         }
     }
     // By drawable folder, as layouts may name it.
-    IconProvider provider(160);
-    QSize size;
-    EXPECT_EQ(provider.requestImage("xxhdpi/ic_mic_black_32dip", &size, {}).size(), QSize(96, 96));
-    EXPECT_EQ(provider.requestImage("ic_mic_black_32dip", &size, {}).size(), QSize(32, 32));
-    EXPECT_TRUE(provider.requestImage("../i18n/resources_en_US", &size, {}).isNull());
-    EXPECT_TRUE(provider.requestImage("ldpi/ic_mic_black_32dip", &size, {}).isNull());
-    EXPECT_TRUE(IconProvider::render("ic_no_such_icon_32dip", 160).isNull());
-    EXPECT_TRUE(IconProvider::render("ic_mic_black_32dip", 200).isNull());
+    EXPECT_EQ(IconRenderer::renderDrawable("xxhdpi/ic_mic_black_32dip").size(), QSize(96, 96));
+    EXPECT_EQ(IconRenderer::renderDrawable("mdpi/ic_mic_black_32dip").size(), QSize(32, 32));
+    EXPECT_TRUE(IconRenderer::renderDrawable("ldpi/ic_mic_black_32dip").isNull());
+    EXPECT_TRUE(IconRenderer::renderDrawable("ic_mic_black_32dip").isNull());
+    // Names are names of our folder, never paths.
+    EXPECT_TRUE(IconRenderer::render("../i18n/resources_en_US", 160).isNull());
+    EXPECT_TRUE(IconRenderer::render("ic_no_such_icon_32dip", 160).isNull());
+    EXPECT_TRUE(IconRenderer::render("ic_mic_black_32dip", 200).isNull());
 }
 
 TEST(ShellUi, PhoneAtStartAndInAMeeting) {

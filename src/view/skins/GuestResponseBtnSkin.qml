@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvia
 
 // Admit and refuse buttons of a waiting guest: an outlined background and the host's picture.
 Item {
@@ -18,11 +19,11 @@ Item {
         border.color: MainshellStyle.outline
         border.width: 1
     }
-    Image {
+    IconImage {
         anchors.centerIn: parent
         width: MainshellStyle.dp(32)
         height: width
-        source: skin.hostComponent ? skin.hostComponent.icon : ""
+        name: skin.hostComponent ? skin.hostComponent.icon : ""
     }
 
     states: [

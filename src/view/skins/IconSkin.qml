@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvia
 
 // An icon image: "iconStyle" and one picture style after it; swapping the second name swaps the
 // picture. Nothing shows while the picture loads or when it cannot be shown.
@@ -8,15 +9,14 @@ Item {
     implicitWidth: MainshellStyle.dp(32)
     implicitHeight: MainshellStyle.dp(32)
     state: !enabled ? "disabled"
-         : imageDisplay.status === Image.Ready ? "ready"
-         : imageDisplay.status === Image.Loading ? "loading"
-         : imageDisplay.status === Image.Error ? "invalid" : "uninitialized"
+         : imageDisplay.status === IconImage.Ready ? "ready"
+         : imageDisplay.status === IconImage.Error ? "invalid" : "uninitialized"
 
-    Image {
+    IconImage {
         id: imageDisplay
         objectName: "imageDisplay"
         anchors.fill: parent
-        source: MainshellStyle.iconForStyle(skin.styleName)
+        name: MainshellStyle.iconForStyle(skin.styleName)
     }
 
     states: [

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Quorvia
 
 // The stylesheet "mainshellStyle": colours, fonts, sizes by density, and which picture each
 // style name shows.
@@ -11,7 +12,8 @@ QtObject {
 
     function dp(n) { return n * runtimeDPI / 160 / pixelRatio }
 
-    function icon(name) { return name ? "image://icons/" + name : "" }
+    // The icon of a name; a stylesheet entry, so that styles could swap it.
+    function icon(name) { return name ? String(name) : "" }
 
     // The picture of an icon image by the picture style behind "iconStyle".
     function iconForStyle(styleName) {

@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvia
 
 // Bottom-menu page buttons: an outlined background, the picture, and the badge dot over it.
 Item {
@@ -18,13 +19,13 @@ Item {
         border.color: MainshellStyle.outline
         border.width: 1
     }
-    Image {
+    IconImage {
         id: image
         objectName: "image"
         anchors.centerIn: parent
         width: MainshellStyle.dp(32)
         height: width
-        source: skin.hostComponent ? skin.hostComponent.icon : ""
+        name: skin.hostComponent ? skin.hostComponent.icon : ""
     }
     Rectangle {
         id: notification

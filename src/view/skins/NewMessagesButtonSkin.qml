@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvia
 
 // The unread count of a chat-list row: a round background and the count as the label.
 Item {

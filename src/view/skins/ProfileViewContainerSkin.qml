@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvia
 
 // Containers of the profile page: a rectangle with a gradient border around contentGroup.
 Item {

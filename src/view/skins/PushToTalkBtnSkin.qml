@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvia
 
 // The push-to-talk button: a circle with the microphone icon; disabled (the user is muted) it
 // greys the circle and shows the microphone-off icon.

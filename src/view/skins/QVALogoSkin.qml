@@ -1,21 +1,21 @@
 import QtQuick
+import Quorvia
 
 // The product logo.
 Item {
     id: skin
-    property url source: MainshellStyle.icon("ic_zelto_iconballoon_144dip")
+    property string source: MainshellStyle.icon("ic_zelto_iconballoon_144dip")
     implicitWidth: MainshellStyle.dp(144)
     implicitHeight: MainshellStyle.dp(144)
     state: !enabled ? "disabled"
-         : imageDisplay.status === Image.Ready ? "ready"
-         : imageDisplay.status === Image.Loading ? "loading"
-         : imageDisplay.status === Image.Error ? "invalid" : "uninitialized"
+         : imageDisplay.status === IconImage.Ready ? "ready"
+         : imageDisplay.status === IconImage.Error ? "invalid" : "uninitialized"
 
-    Image {
+    IconImage {
         id: imageDisplay
         objectName: "imageDisplay"
         anchors.fill: parent
-        source: skin.source
+        name: skin.source
     }
 
     states: [

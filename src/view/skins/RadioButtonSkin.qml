@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvia
 import QtQuick.Templates as T
 
 // Radio buttons: a round box that darkens when hovered and pressed, the dot in the selected

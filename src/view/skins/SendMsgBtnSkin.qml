@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvia
 
 // The chat page's send button: a background and the send picture, no label.
 Item {
@@ -11,11 +12,11 @@ Item {
     state: hostComponent ? hostComponent.skinState : "disabled"
 
     Rectangle { id: background; anchors.fill: parent; color: skin.backgroundColor }
-    Image {
+    IconImage {
         anchors.centerIn: parent
         width: MainshellStyle.dp(32)
         height: width
-        source: MainshellStyle.icon("ic_send_black_32dip")
+        name: MainshellStyle.icon("ic_send_black_32dip")
     }
 
     states: [

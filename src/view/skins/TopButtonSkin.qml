@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvia
 
 // Top-bar buttons: a gradient background, then the picture (the host's "backgroundImage" when
 // it has one, as the microphone button does, else its icon).
@@ -20,13 +21,13 @@ Item {
             GradientStop { id: bottom; position: 1; color: skin.bottomColor }
         }
     }
-    Image {
+    IconImage {
         objectName: "picture"
         anchors.centerIn: parent
         width: MainshellStyle.dp(32)
         height: width
         opacity: skin.state === "disabled" ? 0.5 : 1
-        source: {
+        name: {
             const h = skin.hostComponent
             if (!h) return ""
             if (h.backgroundImage !== undefined && String(h.backgroundImage) !== "") return h.backgroundImage

@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvia
 
 // The top bar: a two-colour gradient behind the bar's children, which go into contentGroup.
 Item {

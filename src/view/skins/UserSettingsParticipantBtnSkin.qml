@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvia
 
 // The user details page's action buttons: a background and the label.
 Item {

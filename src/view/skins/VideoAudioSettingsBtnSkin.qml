@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvia
 
 // The profile page's menu rows: icon, label and an arrow; disabled rows are half transparent.
 Item {
@@ -11,13 +12,13 @@ Item {
     state: hostComponent ? hostComponent.skinState : "disabled"
 
     Rectangle { id: background; anchors.fill: parent; color: skin.backgroundColor }
-    Image {
+    IconImage {
         id: iconImage
         objectName: "iconImage"
         anchors { left: parent.left; leftMargin: MainshellStyle.dp(12); verticalCenter: parent.verticalCenter }
         width: MainshellStyle.dp(32)
         height: width
-        source: skin.hostComponent ? skin.hostComponent.icon : ""
+        name: skin.hostComponent ? skin.hostComponent.icon : ""
     }
     Text {
         id: labelDisplay
@@ -29,12 +30,12 @@ Item {
         color: MainshellStyle.text
         font.pixelSize: MainshellStyle.dp(16)
     }
-    Image {
+    IconImage {
         id: arrow
         anchors { right: parent.right; rightMargin: MainshellStyle.dp(8); verticalCenter: parent.verticalCenter }
         width: MainshellStyle.dp(32)
         height: width
-        source: MainshellStyle.icon("ic_keyboard_arrow_right_black_32dip")
+        name: MainshellStyle.icon("ic_keyboard_arrow_right_black_32dip")
     }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

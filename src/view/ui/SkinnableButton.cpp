@@ -21,7 +21,7 @@ void SkinnableButton::setLabel(const QString& l) {
     emit labelChanged();
 }
 
-void SkinnableButton::setIcon(const QUrl& i) {
+void SkinnableButton::setIcon(const QString& i) {
     if (i == icon_) return;
     icon_ = i;
     emit iconChanged();

@@ -18,7 +18,8 @@ class SkinnableButton : public ViewItem {
     Q_PROPERTY(QQmlComponent* skin READ skin WRITE setSkin NOTIFY skinChanged)
     Q_PROPERTY(QQuickItem* skinItem READ skinItem NOTIFY skinChanged)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
-    Q_PROPERTY(QUrl icon READ icon WRITE setIcon NOTIFY iconChanged)
+    // The name of an embedded icon.
+    Q_PROPERTY(QString icon READ icon WRITE setIcon NOTIFY iconChanged)
     Q_PROPERTY(bool pressed READ pressed NOTIFY skinStateChanged)
     Q_PROPERTY(bool hovered READ hovered NOTIFY skinStateChanged)
     Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
@@ -35,8 +36,8 @@ public:
     QQuickItem* skinItem() const { return skinItem_; }
     QString label() const { return label_; }
     void setLabel(const QString& l);
-    QUrl icon() const { return icon_; }
-    void setIcon(const QUrl& i);
+    QString icon() const { return icon_; }
+    void setIcon(const QString& i);
     bool pressed() const { return pressed_; }
     bool hovered() const { return hovered_; }
     QString skinState() const;
@@ -74,7 +75,7 @@ private:
     QPointer<QQmlComponent> skin_;
     QPointer<QQuickItem> skinItem_;
     QString label_;
-    QUrl icon_;
+    QString icon_;
     bool pressed_ = false;
     bool hovered_ = false;
     bool shown_ = true;

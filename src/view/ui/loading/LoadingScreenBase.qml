@@ -7,14 +7,14 @@ LoadingScreen {
     id: overlay
     objectName: "loadingScreen"
 
-    Image {
+    IconImage {
         objectName: "loadingPicture"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: panel.top
         anchors.bottomMargin: MainshellStyle.dp(24)
         width: MainshellStyle.dp(72)
         height: width
-        source: MainshellStyle.icon("ic_zelto_iconballoon_72dip")
+        name: MainshellStyle.icon("ic_zelto_iconballoon_72dip")
         z: 1
     }
     Rectangle {

@@ -11,8 +11,8 @@ class MicButton : public SkinnableButton, public IMicButton {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
-    Q_PROPERTY(QUrl backgroundImage READ backgroundImage WRITE setBackgroundImage NOTIFY backgroundImageChanged)
-    Q_PROPERTY(QUrl mutedBackgroundImage READ mutedBackgroundImage WRITE setMutedBackgroundImage NOTIFY mutedBackgroundImageChanged)
+    Q_PROPERTY(QString backgroundImage READ backgroundImage WRITE setBackgroundImage NOTIFY backgroundImageChanged)
+    Q_PROPERTY(QString mutedBackgroundImage READ mutedBackgroundImage WRITE setMutedBackgroundImage NOTIFY mutedBackgroundImageChanged)
 
 public:
     explicit MicButton(QQuickItem* parent = nullptr) : SkinnableButton(parent) {
@@ -34,14 +34,14 @@ public:
     ControlClickSignal& clickSignal() override { return clicks_; }
     void dispose() override {}
 
-    QUrl backgroundImage() const { return backgroundImage_; }
-    void setBackgroundImage(const QUrl& u) {
+    QString backgroundImage() const { return backgroundImage_; }
+    void setBackgroundImage(const QString& u) {
         if (u == backgroundImage_) return;
         backgroundImage_ = u;
         emit backgroundImageChanged();
     }
-    QUrl mutedBackgroundImage() const { return mutedBackgroundImage_; }
-    void setMutedBackgroundImage(const QUrl& u) {
+    QString mutedBackgroundImage() const { return mutedBackgroundImage_; }
+    void setMutedBackgroundImage(const QString& u) {
         if (u == mutedBackgroundImage_) return;
         mutedBackgroundImage_ = u;
         emit mutedBackgroundImageChanged();
@@ -55,6 +55,6 @@ signals:
 private:
     ControlClickSignal clicks_;
     bool muted_ = false;
-    QUrl backgroundImage_;
-    QUrl mutedBackgroundImage_;
+    QString backgroundImage_;
+    QString mutedBackgroundImage_;
 };
