@@ -1,0 +1,12 @@
+# Fails when BINARY needs a Qt GUI or Quick library, or does not need QtCore at all.
+execute_process(COMMAND readelf -d ${BINARY} OUTPUT_VARIABLE _dyn RESULT_VARIABLE _rc)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "readelf failed on ${BINARY}")
+endif()
+if(NOT _dyn MATCHES "libQt6Core\\.so")
+  message(FATAL_ERROR "${BINARY} does not need libQt6Core: the check reads the wrong thing")
+endif()
+if(_dyn MATCHES "libQt6(Gui|Quick|Qml|Widgets|Svg|QuickControls2)")
+  message(FATAL_ERROR "${BINARY} needs ${CMAKE_MATCH_0}: the session model links more than QtCore")
+endif()
+message(STATUS "only QtCore among the Qt libraries")
