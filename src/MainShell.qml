@@ -68,25 +68,6 @@ ApplicationWindow {
                         enabled: shell.backBtn.visible
                         Accessible.name: texts.text("shell.back")
                     }
-                    RecordingStatus {
-                        id: recordingStatus
-                        objectName: "recordingStatus"
-                        Layout.preferredWidth: MainshellStyle.dp(24)
-                        Layout.preferredHeight: MainshellStyle.dp(24)
-                        styleWidth: MainshellStyle.dp(28)
-                        shown: false
-                        includeInLayout: false
-                        visible: includeInLayout
-                        opacity: shown ? 1 : 0
-                        Accessible.name: texts.text("shell.recording")
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: MainshellStyle.dp(12)
-                            height: width
-                            radius: width / 2
-                            color: MainshellStyle.badge
-                        }
-                    }
                     Label {
                         id: pageName
                         objectName: "pageName"
@@ -100,6 +81,27 @@ ApplicationWindow {
                         font.bold: true
                         visible: shell.pageName.includeInLayout
                         opacity: shell.pageName.visible ? 1 : 0
+                        // Beside the title, which the indicator's mediator pads to make room.
+                        RecordingStatus {
+                            id: recordingStatus
+                            objectName: "recordingStatus"
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: MainshellStyle.dp(24)
+                            height: MainshellStyle.dp(24)
+                            styleWidth: MainshellStyle.dp(28)
+                            shown: false
+                            includeInLayout: false
+                            visible: shown
+                            Accessible.name: texts.text("shell.recording")
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: MainshellStyle.dp(12)
+                                height: width
+                                radius: width / 2
+                                color: MainshellStyle.badge
+                            }
+                        }
                     }
                     MicButton {
                         id: microphoneBtn

@@ -10,6 +10,8 @@
 
 #include "Main.h"
 #include "core/shell/MainParts.h"
+#include "model/UserList.h"
+#include "model/UserSession.h"
 #include "model/UserUISession.h"
 #include "view/navigation/pages/PagesENUM.h"
 #include "view/skins/IconRenderer.h"
@@ -154,7 +156,37 @@ TEST(ShellUi, PhoneAtStartAndInAMeeting) {
     EXPECT_TRUE(s.shows("backBtn"));
     EXPECT_TRUE(s.shows("profileBtn"));
     EXPECT_NE(findShown(s.window->contentItem(), "participantsPage"), nullptr);
+
+    // The local user in the voice conference, muted by the server, sharing a camera, in a
+    // meeting that records.
+    auto session = std::dynamic_pointer_cast<UserSession>(s.root.context().injector().get<IUserSession>());
+    ASSERT_TRUE(session);
+    session->setUserId("me1");
+    auto me = std::make_shared<User>();
+    me->setUserID("me1");
+    session->userList()->addUser(me);
+    session->userList()->userJoinAudio("me1", "v1", false, false);
+    session->setMicEnabled(true);
+    session->userList()->userMuteChange("v1", true);
+    session->userList()->userStreamChange("me1", true, "cam");
+    session->recordingStatusChanged(true);
+    s.settle();
+    EXPECT_TRUE(s.shows("microphoneBtn"));
+    EXPECT_EQ(s.part("microphoneBtn")->state(), "muted");
+    EXPECT_EQ(s.part("microphoneBtn")->property("backgroundImage").toString(), "ic_mic_off_black_32dip");
+    EXPECT_TRUE(s.shows("videoBtn"));
+    EXPECT_FALSE(s.shows("swapCameraBtn"));  // the offscreen machine has no two cameras
+    EXPECT_TRUE(s.shows("recordingStatus"));
+    EXPECT_EQ(s.part("pageName")->property("leftPadding").toDouble(), 28);
     EXPECT_TRUE(s.save("shell-phone-meeting.png"));
+    session->userList()->userMuteChange("v1", false);
+    EXPECT_EQ(s.part("microphoneBtn")->property("backgroundImage").toString(), "ic_mic_black_32dip");
+    session->recordingStatusChanged(false);
+    session->userList()->userLeaveAudio("me1");
+    session->userList()->userStreamChange("me1", false);
+    s.settle();
+    for (const char* hidden : {"microphoneBtn", "videoBtn", "recordingStatus"}) EXPECT_FALSE(s.shows(hidden)) << hidden;
+    EXPECT_EQ(s.part("pageName")->property("leftPadding").toDouble(), 0);
 
     // The profile button is a navigation button: a tap pushes its target.
     QQuickItem* profile = s.part("profileBtn");
