@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include "Main.h"
+#include "core/runtime/FakeRuntime.h"
+#include "core/runtime/QtRuntime.h"
 #include "core/shell/MainParts.h"
 #include "model/UserList.h"
 #include "model/UserSession.h"
@@ -277,6 +279,46 @@ TEST(ShellUi, RootKeepsTheScreenAwakeOnceComplete) {
     // The chain holds both locales, whatever the machine prefers.
     EXPECT_EQ(QSet<QString>(s.root.localeChain().begin(), s.root.localeChain().end()),
               (QSet<QString>{"en_US", "pt_BR"}));
+}
+
+TEST(QtRuntimeTest, OpensOnlyWebAddressesInTheBrowser) {
+    QtRuntime runtime;
+    // None of these reaches the browser (and so none opens anything during the test).
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "mailto:someone@example.org",
+                                "quorvia://join?x=1", "http://", "https:relative", ""})
+        EXPECT_FALSE(runtime.openUrl(QUrl(address))) << address;
+    FakeRuntime fake;
+    EXPECT_FALSE(fake.openUrl(QUrl("file:///etc/passwd")));
+    EXPECT_TRUE(fake.openUrl(QUrl("https://meet.example.org/invite")));
+}
+
+TEST(QtRuntimeTest, DpiSettingOverridesTheScreen) {
+    const struct {
+        const char* value;
+        std::optional<double> dpi;
+    } cases[] = {{"160", 160.0}, {"213.5", 213.5}, {"0", std::nullopt}, {"-4", std::nullopt},
+                 {"abc", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt}, {"", std::nullopt}};
+    for (const auto& c : cases) {
+        qputenv("QV_SCREEN_DPI", c.value);
+        EXPECT_EQ(QtRuntime::dpiOverride(), c.dpi) << c.value;
+    }
+    qputenv("QV_SCREEN_DPI", "480");
+    EXPECT_EQ(QtRuntime().screenDpi(), 480);
+    qunsetenv("QV_SCREEN_DPI");
+    // The offscreen screen reports what it reports; never a negative or odd number.
+    const double dpi = QtRuntime().screenDpi();
+    EXPECT_TRUE(dpi == 0 || dpi > 0);
+}
+
+TEST(QtRuntimeTest, StartIsTheFirstInvocation) {
+    QtRuntime runtime;
+    std::vector<QStringList> invocations;
+    runtime.invokeSignal().add([&](const QStringList& args) { invocations.push_back(args); });
+    QTest::qWait(10);
+    ASSERT_EQ(invocations.size(), 1u);
+    EXPECT_EQ(invocations[0], runtime.invocationArguments());
+    EXPECT_EQ(runtime.applicationName(), QCoreApplication::applicationName());
+    EXPECT_FALSE(runtime.runtimeVersion().isEmpty());
 }
 
 int main(int argc, char** argv) {

@@ -30,7 +30,7 @@ public:
     QString runtimeVersion() const override { return runtime; }
     bool openUrl(const QUrl& address) override {
         const QString scheme = address.scheme().toLower();
-        if (!address.isValid() || (scheme != "http" && scheme != "https")) return false;
+        if (!address.isValid() || address.host().isEmpty() || (scheme != "http" && scheme != "https")) return false;
         opened.push_back(address);
         return true;
     }

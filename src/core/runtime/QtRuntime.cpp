@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QSysInfo>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 
@@ -29,6 +30,9 @@ QtRuntime::QtRuntime() {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         arguments_ = app->arguments().mid(1);
         app->installEventFilter(this);
+        // The start is the first invocation; it is told once the event loop runs, when every
+        // listener made at start-up is in place.
+        QTimer::singleShot(0, this, [this] { invoke_.dispatch(arguments_); });
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
             if (s == Qt::ApplicationActive) activate_.dispatch();
             else if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden) deactivate_.dispatch();
