@@ -22,6 +22,7 @@ Main::Main(QObject* parent)
       context_(std::make_unique<qv::di::Context>()) {}
 
 Main::~Main() {
+    if (parts_) parts_->stageResizeSignal().remove(this, &Main::stageOrientationChangingHandler);
     // Views go before the context, so that their mediators end while it still exists.
     engine_.reset();
     ViewRegistry::install(nullptr);
