@@ -1,0 +1,77 @@
+#include "FakeMeetingServer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSslCertificate>
+#include <QThread>
+
+#include "core/util/URLFetcher.h"
+
+FakeMeetingServer::FakeMeetingServer(const Options& options) {
+    const QString script = QString::fromLocal8Bit(qgetenv("QV_SOURCE_DIR")) + QStringLiteral("/tests/fake/meeting_http.py");
+    QStringList args{script,
+                     QStringLiteral("--scenario"), options.scenario,
+                     QStringLiteral("--log"), dir_.filePath(QStringLiteral("requests.json")),
+                     QStringLiteral("--http-port"), options.httpPort,
+                     QStringLiteral("--https-port"), options.httpsPort,
+                     QStringLiteral("--tls-dir"),
+                     options.tlsDir.isEmpty() ? dir_.filePath(QStringLiteral("tls")) : options.tlsDir};
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QStringLiteral("python3"), args);
+    if (!process_.waitForStarted(10000)) {
+        error_ = QStringLiteral("python3 did not start");
+        return;
+    }
+    QDeadlineTimer deadline(20000);
+    while (!process_.canReadLine() && !deadline.hasExpired() && process_.state() == QProcess::Running)
+        process_.waitForReadyRead(200);
+    if (!process_.canReadLine()) {
+        error_ = QStringLiteral("the fake server did not report ready");
+        return;
+    }
+    const QJsonObject ready = QJsonDocument::fromJson(process_.readLine()).object();
+    httpPort_ = ready.value(QStringLiteral("http")).toInt();
+    httpsPort_ = ready.value(QStringLiteral("https")).toInt();
+    caFile_ = ready.value(QStringLiteral("ca")).toString();
+    started_ = true;
+}
+
+FakeMeetingServer::~FakeMeetingServer() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+}
+
+QJsonArray FakeMeetingServer::requests() const {
+    QFile f(dir_.filePath(QStringLiteral("requests.json")));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(f.readAll()).array();
+}
+
+bool waitFor(const std::function<bool()>& pred, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!pred()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+TrustTestCa::TrustTestCa(const QString& caFile) {
+    URLFetcher::settings().extraCaCertificates = QSslCertificate::fromPath(caFile);
+}
+
+TrustTestCa::~TrustTestCa() { URLFetcher::settings().extraCaCertificates.clear(); }
+
+FetchTimeout::FetchTimeout(int ms) : previous_(URLFetcher::settings().transferTimeoutMs) {
+    URLFetcher::settings().transferTimeoutMs = ms;
+}
+
+FetchTimeout::~FetchTimeout() { URLFetcher::settings().transferTimeoutMs = previous_; }
