@@ -4,7 +4,7 @@
 #include <QObject>
 #include <memory>
 
-#include "core/resources/IResourceManager.h"
+#include "core/resources/ResourceManager.h"
 
 class QmlResources : public QObject {
     Q_OBJECT
@@ -13,7 +13,7 @@ public:
     QmlResources(std::shared_ptr<IResourceManager> texts, QObject* parent)
         : QObject(parent), texts_(std::move(texts)) {}
     Q_INVOKABLE QString text(const QString& key) const {
-        return texts_->getString(QStringLiteral("resources"), key);
+        return texts_->getString(ResourceManager::kBundle, key);
     }
 
 private:

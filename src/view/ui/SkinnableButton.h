@@ -6,7 +6,6 @@
 
 #include <QPointer>
 #include <QQmlComponent>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include "core/view/ViewItem.h"
