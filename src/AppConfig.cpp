@@ -8,6 +8,9 @@
 #include "command/ShareCameraCommand.h"
 #include "command/ShareMicrophoneCommand.h"
 #include "core/SaveData.h"
+#include "core/resources/ResourceManager.h"
+#include "core/runtime/FakeRuntime.h"
+#include "core/shell/MainParts.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/DeskshareConnection.h"
 #include "core/connection/QuorviaConnection.h"
@@ -43,6 +46,12 @@ void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
     in.mapPerInjection<ILoginService, LoginService>();
     in.mapPerInjection<IQuorviaConnection, QuorviaConnection>();
     in.mapPerInjection<IVideoConnection, VideoConnection>();
+
+    // The shell's own collaborators. The application root replaces the runtime with the
+    // device's; a program without a root keeps the one whose answers are set by hand.
+    in.mapShared<IRuntime, FakeRuntime>();
+    in.mapShared<IMain, MainParts>();
+    in.mapShared<IResourceManager, ResourceManager>();
 
     commands.map<ConnectSignal, ConnectCommand>();
     commands.map<AuthenticationSignal, AuthenticationCommand>();

@@ -1,30 +1,44 @@
 #include "Main.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickWindow>
 
 #include "Configurations.h"
+#include "core/resources/ResourceManager.h"
+#include "core/runtime/QtRuntime.h"
+#include "core/shell/MainParts.h"
 #include "core/view/ViewRegistry.h"
 #include "util/QuorviaLoggerFactory.h"
+#include "view/navigation/pages/PagesENUM.h"
+#include "view/skins/IconImage.h"
+#include "view/skins/QmlResources.h"
 
 extern void qml_register_types_Quorvia();
 
-Main::Main(QObject* parent) : QObject(parent), context_(std::make_unique<qv::di::Context>()) {}
+Main::Main(QObject* parent)
+    : QObject(parent), mapRuntime_([](qv::di::Injector& in) { in.mapShared<IRuntime, QtRuntime>(); }),
+      context_(std::make_unique<qv::di::Context>()) {}
 
 Main::~Main() {
+    if (parts_) parts_->stageResizeSignal().remove(this, &Main::stageOrientationChangingHandler);
     // Views go before the context, so that their mediators end while it still exists.
     engine_.reset();
     ViewRegistry::install(nullptr);
 }
 
 void Main::start() {
-    preinitialize();
+    preinitializeHandler();
+    setupLayoutDefaults();
     qml_register_types_Quorvia();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine_->rootContext()->setContextProperty(QStringLiteral("shell"), parts_.get());
+    engine_->rootContext()->setContextProperty(QStringLiteral("texts"), new QmlResources(resources_, engine_.get()));
+    IconImage::setDefaultDensityClass(parts_->runtimeDPI());
     engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Quorvia/MainShell.qml")));
+    if (window()) applicationCompleteHandler();
 }
 
 QQuickWindow* Main::window() const {
@@ -32,15 +46,26 @@ QQuickWindow* Main::window() const {
     return qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
 }
 
-void Main::preinitialize() {
+bool Main::isTabletLandscape() const {
+    return parts_->isTabletLandscape();
+}
+
+void Main::preinitializeHandler() {
     setupContext();
     setupLogger();
-    localeChain_ = orderLocales(QLocale::system().uiLanguages());
+    // Soft-keyboard resizing lies in the layout: the shell ends where the keyboard begins.
+    setupLocales();
 }
 
 void Main::setupContext() {
     installConfigurations(*context_);
     context_->start();
+    // Nothing has asked for the runtime yet: the device's takes the place of the wiring's.
+    mapRuntime_(context_->injector());
+    runtime_ = context_->injector().get<IRuntime>();
+    parts_ = std::dynamic_pointer_cast<MainParts>(context_->injector().get<IMain>());
+    resources_ = std::dynamic_pointer_cast<ResourceManager>(context_->injector().get<IResourceManager>());
+    if (!parts_ || !resources_) throw qv::di::ContextError("the root's parts or texts are mapped to other classes");
     // The root is the context's view: every view item that appears in its window gets its
     // mediator from here on.
     ViewRegistry::install(&context_->mediators());
@@ -52,18 +77,28 @@ void Main::setupLogger() {
     qv::log::getLogger(QStringLiteral("org.quorvia"))->info(QStringLiteral("Logger on"));
 }
 
+void Main::setupLocales() {
+    localeChain_ = orderLocales(runtime_->preferredLanguages());
+    resources_->setLocaleChain(localeChain_);
+    resources_->loadBundle(ResourceManager::kBundleFolder);
+}
+
+void Main::setupLayoutDefaults() {
+    parts_->pageName().setText(resources_->getString(ResourceManager::kBundle, QStringLiteral("shell.title")));
+    parts_->backBtn().setNavigateTo({PagesENUM::LAST});
+    parts_->profileBtn().setNavigateTo({PagesENUM::PROFILE});
+}
+
+void Main::applicationCompleteHandler() {
+    runtime_->setSystemIdleMode(SystemIdleMode::KeepAwake);
+    parts_->stageResizeSignal().add(this, &Main::stageOrientationChangingHandler);
+}
+
+void Main::stageOrientationChangingHandler() {
+    parts_->profileBtn().setNavigateTo({isTabletLandscape() ? PagesENUM::SPLITSETTINGS : PagesENUM::PROFILE});
+}
+
 QStringList Main::orderLocales(const QStringList& preferredLanguages) {
-    const QStringList supported = {QStringLiteral("en_US"), QStringLiteral("pt_BR")};
-    QStringList chain;
-    for (const QString& pref : preferredLanguages) {
-        const QString lang = QLocale(pref).name().section('_', 0, 0);
-        for (const QString& s : supported) {
-            if (chain.contains(s)) continue;
-            if (s.section('_', 0, 0) == lang) chain << s;
-        }
-    }
-    if (chain.isEmpty()) chain << QStringLiteral("en_US");
-    for (const QString& s : supported)
-        if (!chain.contains(s)) chain << s;
-    return chain;
+    return ResourceManager::orderLocales(ResourceManager::kSupportedLocales, preferredLanguages,
+                                         ResourceManager::kFallbackLocale);
 }

@@ -2,16 +2,38 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "core/view/ViewItem.h"
 #include "view/navigation/INavigationButton.h"
+#include "view/ui/SkinnableButton.h"
 
-// Placeholder view: shows its page's name and holds nothing yet.
-class NavigationButton : public ViewItem, public INavigationButton {
+class NavigationButton : public SkinnableButton, public INavigationButton {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(int transitionAnimation READ transitionAnimation WRITE setTransitionAnimation NOTIFY transitionAnimationChanged)
+    Q_PROPERTY(QStringList navigateTo READ navigateTo WRITE setNavigateTo NOTIFY navigateToChanged)
+    Q_PROPERTY(QString pageDetails READ pageDetails WRITE setPageDetails NOTIFY pageDetailsChanged)
 
 public:
-    explicit NavigationButton(QQuickItem* parent = nullptr) : ViewItem(parent) {}
+    explicit NavigationButton(QQuickItem* parent = nullptr);
     ~NavigationButton() override { releaseView(); }
-    void dispose() override {}
+
+    NavigationSignal& navigationSignal() override { return navigationSignal_; }
+    int transitionAnimation() const override { return transitionAnimation_; }
+    void setTransitionAnimation(int t) override;
+    QStringList navigateTo() const override { return navigateTo_; }
+    void setNavigateTo(const QStringList& targets) override;
+    QString pageDetails() const override { return pageDetails_; }
+    void setPageDetails(const QString& details) override;
+    void dispose() override;
+
+signals:
+    void transitionAnimationChanged();
+    void navigateToChanged();
+    void pageDetailsChanged();
+
+private:
+    NavigationSignal navigationSignal_;
+    QMetaObject::Connection clicks_;
+    int transitionAnimation_ = 0;
+    QStringList navigateTo_;
+    QString pageDetails_;
 };

@@ -10,20 +10,20 @@ QString urlOf(const QString& page) {
 }
 }  // namespace
 
-void PagesNavigatorView::pushView(const QString& pageName, int transition) {
+void PagesNavigatorView::pushView(const QString& pageName, const PageTransition& t) {
     const QString url = urlOf(pageName);
     if (url.isEmpty()) return;  // not a page with a view
-    emit pushRequested(url, pageName, transition);
+    emit pushRequested(url, pageName, t.kind, t.durationMs);
 }
 
-void PagesNavigatorView::popView(int transition) {
-    emit popRequested(transition);
+void PagesNavigatorView::popView(const PageTransition& t) {
+    emit popRequested(t.kind, t.durationMs);
 }
 
-void PagesNavigatorView::resetView(const QString& pageName, int transition) {
+void PagesNavigatorView::resetView(const QString& pageName, const PageTransition& t) {
     const QString url = urlOf(pageName);
     if (url.isEmpty()) return;
-    emit resetRequested(url, pageName, transition);
+    emit resetRequested(url, pageName, t.kind, t.durationMs);
 }
 
 void PagesNavigatorView::setStackDepth(int d) {

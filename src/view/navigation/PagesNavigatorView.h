@@ -5,7 +5,8 @@
 #include "core/view/ViewItem.h"
 #include "view/navigation/IPagesNavigatorView.h"
 
-// The page area. The QML around it holds the StackView and carries out the requests below.
+// The page area. The QML around it holds the StackView and carries out the requests below, with
+// the transition's kind (PageTransition::Kind) and duration.
 class PagesNavigatorView : public ViewItem, public IPagesNavigatorView {
     Q_OBJECT
     QML_ELEMENT
@@ -15,21 +16,24 @@ public:
     explicit PagesNavigatorView(QQuickItem* parent = nullptr) : ViewItem(parent) {}
     ~PagesNavigatorView() override { releaseView(); }
 
-    void pushView(const QString& pageName, int transition) override;
-    void popView(int transition) override;
-    void resetView(const QString& pageName, int transition) override;
+    void pushView(const QString& pageName, const PageTransition& transition) override;
+    void popView(const PageTransition& transition) override;
+    void resetView(const QString& pageName, const PageTransition& transition) override;
     int depth() const override { return depth_; }
+    NavigatorTransitionStartSignal& transitionStartSignal() override { return transitionStart_; }
     void dispose() override {}
 
-    // The StackView reports its depth after every change.
+    // The StackView reports its depth after every change, and each transition as it starts.
     Q_INVOKABLE void setStackDepth(int d);
+    Q_INVOKABLE void transitionStarted() { transitionStart_.dispatch(); }
 
 signals:
-    void pushRequested(const QString& url, const QString& pageName, int transition);
-    void popRequested(int transition);
-    void resetRequested(const QString& url, const QString& pageName, int transition);
+    void pushRequested(const QString& url, const QString& pageName, int kind, int duration);
+    void popRequested(int kind, int duration);
+    void resetRequested(const QString& url, const QString& pageName, int kind, int duration);
     void depthChanged();
 
 private:
     int depth_ = 0;
+    NavigatorTransitionStartSignal transitionStart_;
 };

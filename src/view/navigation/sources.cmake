@@ -4,5 +4,6 @@ target_sources(qv_core PRIVATE
 target_sources(qv_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PageComponents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PagesNavigatorView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NavigationButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavigationButton.h
 )

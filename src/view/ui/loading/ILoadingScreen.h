@@ -2,8 +2,8 @@
 
 #include "core/view/IView.h"
 
-// Placeholder interface: the members its mediator needs come with the feature that builds it.
 class ILoadingScreen : public IView {
 public:
-    virtual ~ILoadingScreen() = default;
+    virtual void setVisible(bool visible) = 0;
+    virtual void setIncludeInLayout(bool included) = 0;
 };

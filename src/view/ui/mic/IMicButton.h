@@ -1,9 +1,14 @@
 #pragma once
 
 #include "core/view/IView.h"
+#include "view/ui/ControlClickSignal.h"
 
-// Placeholder interface: the members its mediator needs come with the feature that builds it.
 class IMicButton : public IView {
 public:
-    virtual ~IMicButton() = default;
+    // Shown and laid out, or hidden and out of the layout.
+    virtual void setVisibility(bool visible) = 0;
+    virtual bool muted() const = 0;
+    // Also switches the button to its state "muted" or "unmuted".
+    virtual void setMuted(bool muted) = 0;
+    virtual ControlClickSignal& clickSignal() = 0;
 };

@@ -2,8 +2,10 @@
 
 #include "core/view/IView.h"
 
-// Placeholder interface: the members its mediator needs come with the feature that builds it.
 class IRecordingStatus : public IView {
 public:
-    virtual ~IRecordingStatus() = default;
+    // Shown and laid out, or hidden and out of the layout.
+    virtual void setVisibility(bool visible) = 0;
+    // Its style "width": the room it takes beside the title.
+    virtual double styleWidth() const = 0;
 };

@@ -2,16 +2,33 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "core/view/ViewItem.h"
+#include "view/ui/SkinnableButton.h"
 #include "view/ui/recording/IRecordingStatus.h"
 
-// Placeholder view: shows its page's name and holds nothing yet.
-class RecordingStatus : public ViewItem, public IRecordingStatus {
+// The recording indicator beside the title.
+class RecordingStatus : public SkinnableButton, public IRecordingStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(double styleWidth READ styleWidth WRITE setStyleWidth NOTIFY styleWidthChanged)
 
 public:
-    explicit RecordingStatus(QQuickItem* parent = nullptr) : ViewItem(parent) {}
+    explicit RecordingStatus(QQuickItem* parent = nullptr) : SkinnableButton(parent) {}
     ~RecordingStatus() override { releaseView(); }
+    void setVisibility(bool v) override {
+        setShown(v);
+        setIncludeInLayout(v);
+    }
+    double styleWidth() const override { return styleWidth_; }
+    void setStyleWidth(double w) {
+        if (w == styleWidth_) return;
+        styleWidth_ = w;
+        emit styleWidthChanged();
+    }
     void dispose() override {}
+
+signals:
+    void styleWidthChanged();
+
+private:
+    double styleWidth_ = 0;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/view/IView.h"
+#include "view/ui/ControlClickSignal.h"
 
-// Placeholder interface: the members its mediator needs come with the feature that builds it.
 class ISwapCameraButton : public IView {
 public:
-    virtual ~ISwapCameraButton() = default;
+    // Shown or hidden; the button keeps its place in the layout either way.
+    virtual void setVisibility(bool visible) = 0;
+    virtual void setIncludeInLayout(bool included) = 0;
+    virtual ControlClickSignal& clickSignal() = 0;
 };

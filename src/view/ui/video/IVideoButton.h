@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/view/IView.h"
+#include "view/ui/ControlClickSignal.h"
 
-// Placeholder interface: the members its mediator needs come with the feature that builds it.
 class IVideoButton : public IView {
 public:
-    virtual ~IVideoButton() = default;
+    // Shown and laid out, or hidden and out of the layout.
+    virtual void setVisibility(bool visible) = 0;
+    virtual ControlClickSignal& clickSignal() = 0;
 };

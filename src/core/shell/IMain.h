@@ -1,0 +1,30 @@
+#pragma once
+// The application root as pages, controls and commands see it: its named parts, the tablet test
+// and the stage resizes.
+
+#include <QString>
+#include <optional>
+
+#include "core/shell/ShellPart.h"
+#include "qv/signals/Signal.h"
+
+// A turn of the device or a change of the screen's size, once per change.
+class StageResizeSignal : public qv::Signal<> {};
+
+class IMain {
+public:
+    virtual ~IMain() = default;
+
+    virtual ShellLabel& pageName() = 0;
+    virtual ShellButton& backBtn() = 0;
+    virtual ShellButton& profileBtn() = 0;
+    virtual ShellPart& topActionBar() = 0;
+    virtual ShellPart& bottomMenu() = 0;
+    virtual ShellPart& mainshell() = 0;
+
+    // Wider than high, and at least 7 inches wide.
+    virtual bool isTabletLandscape() const = 0;
+    virtual StageResizeSignal& stageResizeSignal() = 0;
+    // Nothing assigns it: readers get none.
+    virtual std::optional<QString> currentOrientation() const = 0;
+};

@@ -1,0 +1,39 @@
+#include "core/shell/MainParts.h"
+
+#include <cmath>
+
+#include "CustomRuntimeDPIProvider.h"
+
+MainParts::MainParts() {
+    stageResizeMerge_.setSingleShot(true);
+    stageResizeMerge_.setInterval(0);
+    connect(&stageResizeMerge_, &QTimer::timeout, this, &MainParts::announceStageResize);
+}
+
+bool MainParts::isTabletLandscape(double width, double height, double dpi) {
+    if (!std::isfinite(dpi) || dpi <= 0) dpi = CustomRuntimeDPIProvider::kBaseline;
+    if (!(width > height)) return false;
+    return width / dpi >= 7.0;
+}
+
+bool MainParts::isTabletLandscape() const {
+    return isTabletLandscape(stageWidth_, stageHeight_, runtime ? runtime->screenDpi() : 0);
+}
+
+int MainParts::runtimeDPI() const {
+    return CustomRuntimeDPIProvider::classify(runtime ? runtime->screenDpi() : 0);
+}
+
+void MainParts::reportRootSize(double width, double height, bool keyboardShown) {
+    if (!(width > 0 && height > 0)) return;  // not laid out yet
+    if (width == stageWidth_ && height == stageHeight_) return;
+    if (keyboardShown && width == stageWidth_) return;
+    stageWidth_ = width;
+    stageHeight_ = height;
+    stageResizeMerge_.start();
+}
+
+void MainParts::announceStageResize() {
+    emit stageResized();
+    stageResize_.dispatch();
+}

@@ -1,0 +1,4 @@
+target_sources(qv_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/SkinnableButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SkinnableButton.h
+)
