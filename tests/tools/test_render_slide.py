@@ -19,7 +19,7 @@ def find_corpus():
         if os.path.isdir(cand):
             return cand
         d = os.path.dirname(d)
-    raise unittest.SkipTest("no SWF corpus found")
+    raise AssertionError("the SWF corpus (shared/swf-corpus) was not found; set QV_SWF_CORPUS")
 
 
 def png_size(path):
