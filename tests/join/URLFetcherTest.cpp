@@ -270,7 +270,10 @@ TEST(URLFetcherHostileServer, EndsAsAFailedFetch) {
         clock.start();
         const auto o = run(f, QStringLiteral("http://127.0.0.1:%1/quorvia/api").arg(server.httpPort()), nullptr, true, 10000);
         const qint64 took = clock.elapsed();
-        ASSERT_TRUE(o.done) << "the fetch never ended";
+        if (!o.done) {
+            ADD_FAILURE() << "the fetch never ended";
+            continue;
+        }
         EXPECT_EQ(o.reports, 1);
         EXPECT_EQ(o.success, row.success) << o.error.toStdString() << " body of " << o.body.size();
         EXPECT_GE(took, row.minMs);
