@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,6 +50,9 @@ public:
     static Value date(double msSinceEpoch);
     static Value object(std::vector<std::pair<QString, Value>> members, const QString& className = {});
     static Value ecmaArray(std::vector<std::pair<QString, Value>> members);
+    // The same from members already in place (the decoder builds them so).
+    static Value objectOf(std::vector<Member> members, const QString& className = {});
+    static Value ecmaArrayOf(std::vector<Member> members);
     static Value array(std::vector<Value> elements);
     static Value bytes(const QByteArray& b);
     static Value xml(const QString& s);
@@ -141,14 +145,25 @@ private:
         bool dynamic = false;
         bool externalizable = false;
     };
+    // A short text seen earlier in this input (object keys, mostly), so that a key repeated in
+    // every element of a list is made once and shared.
+    struct CachedText {
+        const char* bytes = nullptr;
+        std::size_t length = 0;
+        QString text;
+    };
     std::optional<Value> amf0(int depth);
     std::optional<Value> amf3(int depth);
     std::optional<std::uint32_t> u29();
     std::optional<QString> amf3String();
-    std::optional<std::vector<std::pair<QString, Value>>> amf0Members(int depth);
+    bool amf0Members(int depth, std::vector<Member>& out);
+    std::optional<QString> readShortText();  // readShortString through the cache
     bool fail(const QString& why);
     bool countElement();
     bool need(std::size_t n);
+    // How many elements a container announcing `announced` may reserve room for: never more
+    // than the element budget still allows, and a modest amount at a time beyond that.
+    std::size_t reservable(std::size_t announced) const;
 
     const char* data_;
     std::size_t size_;
@@ -157,11 +172,12 @@ private:
     bool failed_ = false;
     QString error_;
     std::size_t elements_ = 0;
-    // Reference tables: entries are null while their object is still being read.
-    std::vector<std::shared_ptr<Value>> amf0Objects_;
+    // Reference tables: entries are empty while their object is still being read.
+    std::vector<std::optional<Value>> amf0Objects_;
     std::vector<QString> amf3Strings_;
-    std::vector<std::shared_ptr<Value>> amf3Objects_;
+    std::vector<std::optional<Value>> amf3Objects_;
     std::vector<Traits> amf3Traits_;
+    std::array<CachedText, 64> texts_;
     QByteArray storage_;
 };
 
