@@ -70,10 +70,10 @@ Value Value::integer(std::int32_t i) {
     v.num_ = i;
     return v;
 }
-Value Value::string(const QString& s) {
+Value Value::string(QString s) {
     Value v;
     v.type_ = Type::String;
-    v.str_ = s;
+    v.str_ = std::move(s);
     return v;
 }
 Value Value::date(double ms) {
@@ -132,10 +132,10 @@ Value Value::bytes(const QByteArray& b) {
     v.complex_ = std::move(c);
     return v;
 }
-Value Value::xml(const QString& s) {
+Value Value::xml(QString s) {
     Value v;
     v.type_ = Type::Xml;
-    v.str_ = s;
+    v.str_ = std::move(s);
     return v;
 }
 
@@ -268,11 +268,6 @@ bool AmfReader::fail(const QString& why) {
     }
     return false;
 }
-bool AmfReader::need(std::size_t n) {
-    if (failed_) return false;
-    if (size_ - pos_ < n) return fail(QStringLiteral("truncated AMF data"));
-    return true;
-}
 bool AmfReader::countElement() {
     if (++elements_ > limits_.maxElements) return fail(QStringLiteral("too many AMF elements"));
     return true;
@@ -283,22 +278,6 @@ std::size_t AmfReader::reservable(std::size_t announced) const {
     return std::min({announced, budget, kAtOnce});
 }
 
-std::optional<std::uint8_t> AmfReader::readU8() {
-    if (!need(1)) return std::nullopt;
-    return static_cast<std::uint8_t>(data_[pos_++]);
-}
-std::optional<std::uint16_t> AmfReader::readU16() {
-    if (!need(2)) return std::nullopt;
-    auto p = reinterpret_cast<const unsigned char*>(data_ + pos_);
-    pos_ += 2;
-    return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
-}
-std::optional<std::uint32_t> AmfReader::readU32() {
-    if (!need(4)) return std::nullopt;
-    auto p = reinterpret_cast<const unsigned char*>(data_ + pos_);
-    pos_ += 4;
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
 std::optional<QString> AmfReader::readUtf8(std::size_t length) {
     if (!need(length)) return std::nullopt;
     QString s = QString::fromUtf8(data_ + pos_, static_cast<qsizetype>(length));
@@ -357,7 +336,18 @@ static std::optional<double> readDouble(AmfReader& r) {
     return d;
 }
 
+std::size_t AmfReader::memberHint(int depth) const {
+    const auto d = static_cast<std::size_t>(depth);
+    return d < memberHints_.size() ? memberHints_[d] : 0;
+}
+void AmfReader::noteMembers(int depth, std::size_t count) {
+    const auto d = static_cast<std::size_t>(depth);
+    if (d >= memberHints_.size()) memberHints_.resize(d + 1, 0);
+    memberHints_[d] = count;
+}
+
 bool AmfReader::amf0Members(int depth, std::vector<Member>& out) {
+    out.reserve(reservable(memberHint(depth)));
     for (;;) {
         auto key = readShortText();
         if (!key) return false;
@@ -365,12 +355,13 @@ bool AmfReader::amf0Members(int depth, std::vector<Member>& out) {
             auto end = readU8();
             if (!end) return false;
             if (*end != A0ObjectEnd) return fail(QStringLiteral("AMF0 object without its end marker"));
+            noteMembers(depth, out.size());
             return true;
         }
         if (!countElement()) return false;
         auto v = amf0(depth + 1);
         if (!v) return false;
-        out.push_back(Member{std::move(*key), std::move(*v)});
+        out.emplace_back(std::move(*key), std::move(*v));
     }
 }
 
@@ -404,7 +395,7 @@ std::optional<Value> AmfReader::amf0(int depth) {
     case A0String: {
         auto s = readShortText();
         if (!s) return std::nullopt;
-        return Value::string(*s);
+        return Value::string(std::move(*s));
     }
     case A0LongString:
     case A0Xml: {
@@ -412,7 +403,7 @@ std::optional<Value> AmfReader::amf0(int depth) {
         if (!n) return std::nullopt;
         auto s = readUtf8(*n);
         if (!s) return std::nullopt;
-        return *marker == A0Xml ? Value::xml(*s) : Value::string(*s);
+        return *marker == A0Xml ? Value::xml(std::move(*s)) : Value::string(std::move(*s));
     }
     case A0Null: return Value::null();
     case A0Undefined:
@@ -480,19 +471,6 @@ std::optional<Value> AmfReader::amf0(int depth) {
     }
 }
 
-std::optional<std::uint32_t> AmfReader::u29() {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 3; ++i) {
-        auto b = readU8();
-        if (!b) return std::nullopt;
-        v = (v << 7) | (*b & 0x7F);
-        if (!(*b & 0x80)) return v;
-    }
-    auto b = readU8();
-    if (!b) return std::nullopt;
-    return (v << 8) | *b;
-}
-
 std::optional<QString> AmfReader::amf3String() {
     auto h = u29();
     if (!h) return std::nullopt;
@@ -543,7 +521,7 @@ std::optional<Value> AmfReader::amf3(int depth) {
     case A3String: {
         auto s = amf3String();
         if (!s) return std::nullopt;
-        return Value::string(*s);
+        return Value::string(std::move(*s));
     }
     default: break;
     }
@@ -603,7 +581,7 @@ std::optional<Value> AmfReader::amf3(int depth) {
             if (!countElement()) return std::nullopt;
             auto v = amf3(depth + 1);
             if (!v) return std::nullopt;
-            assoc.push_back(Member{std::move(*key), std::move(*v)});
+            assoc.emplace_back(std::move(*key), std::move(*v));
         }
         std::vector<Value> dense;
         dense.reserve(reservable(n));
@@ -669,13 +647,15 @@ std::optional<Value> AmfReader::amf3(int depth) {
             fail(QStringLiteral("unknown externalizable class %1").arg(className));
             return std::nullopt;
         }
+        // Objects side by side tend to look alike: room for as many members as the last one
+        // at this depth had.
         std::vector<Member> members;
-        members.reserve(reservable(sealedCount));
+        members.reserve(reservable(std::max(sealedCount, memberHint(depth))));
         for (std::size_t i = 0; i < sealedCount; ++i) {
             if (!countElement()) return std::nullopt;
             auto v = amf3(depth + 1);
             if (!v) return std::nullopt;
-            members.push_back(Member{amf3Traits_[ti].sealed[i], std::move(*v)});
+            members.emplace_back(amf3Traits_[ti].sealed[i], std::move(*v));
         }
         if (dynamic) {
             for (;;) {
@@ -685,9 +665,10 @@ std::optional<Value> AmfReader::amf3(int depth) {
                 if (!countElement()) return std::nullopt;
                 auto v = amf3(depth + 1);
                 if (!v) return std::nullopt;
-                members.push_back(Member{std::move(*key), std::move(*v)});
+                members.emplace_back(std::move(*key), std::move(*v));
             }
         }
+        noteMembers(depth, members.size());
         return done(Value::objectOf(std::move(members), className));
     }
     case A3VectorInt:
