@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qv::rtmp {
@@ -257,6 +258,9 @@ std::optional<Value> decodeAmf0(const QByteArray& b);
 std::optional<Value> decodeAmf3(const QByteArray& b);
 
 struct Member {
+    Member() = default;
+    Member(QString n, Value v) : name(std::move(n)), value(std::move(v)) {}
+
     QString name;
     Value value;
 };
