@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickWindow>
 
 #include "Configurations.h"
@@ -12,8 +11,8 @@
 #include "core/view/ViewRegistry.h"
 #include "util/QuorviaLoggerFactory.h"
 #include "view/navigation/pages/PagesENUM.h"
+#include "view/shell/RootSingletons.h"
 #include "view/skins/IconImage.h"
-#include "view/skins/QmlResources.h"
 
 extern void qml_register_types_Quorvia();
 
@@ -34,8 +33,7 @@ void Main::start() {
     qml_register_types_Quorvia();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine_->rootContext()->setContextProperty(QStringLiteral("shell"), parts_.get());
-    engine_->rootContext()->setContextProperty(QStringLiteral("texts"), new QmlResources(resources_, engine_.get()));
+    RootSingletons::provide(engine_.get(), parts_.get(), resources_);
     IconImage::setDefaultDensityClass(parts_->runtimeDPI());
     engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Quorvia/MainShell.qml")));
     if (window()) applicationCompleteHandler();
