@@ -8,6 +8,7 @@
 #include "Configurations.h"
 #include "core/resources/ResourceManager.h"
 #include "core/runtime/QtRuntime.h"
+#include "core/slides/SwfSlideRenderer.h"
 #include "core/shell/MainParts.h"
 #include "core/view/ViewRegistry.h"
 #include "util/QuorviaLoggerFactory.h"
@@ -60,8 +61,9 @@ void Main::preinitializeHandler() {
 void Main::setupContext() {
     installConfigurations(*context_);
     context_->start();
-    // Nothing has asked for the runtime yet: the device's takes the place of the wiring's.
+    // Nothing has asked for the runtime or the slide renderer yet: the device's take the place of the wiring's.
     mapRuntime_(context_->injector());
+    context_->injector().mapShared<ISlideRendererFactory, SwfSlideRendererFactory>();
     runtime_ = context_->injector().get<IRuntime>();
     parts_ = std::dynamic_pointer_cast<MainParts>(context_->injector().get<IMain>());
     resources_ = std::dynamic_pointer_cast<ResourceManager>(context_->injector().get<IResourceManager>());
