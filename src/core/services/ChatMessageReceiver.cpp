@@ -1,100 +1,111 @@
 #include "core/services/ChatMessageReceiver.h"
 
-#include "core/services/MessageFields.h"
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <limits>
+
 #include "model/IUserSession.h"
 #include "model/chat/IChatMessagesSession.h"
 
+using qv::msg::Fields;
+using qv::msg::Problem;
+using qv::msg::Rejection;
+
 namespace {
 
-// The ten members of a chat record; none when one is missing or of the wrong kind. Numbers
-// are accepted where a server sends a colour or a language code as a number.
-template <class Source>
-std::optional<ChatMessageVO> readRecord(const Source& src) {
-    const auto textOf = [&](const char* key) -> std::optional<QString> {
-        if (auto t = msgfields::text(src, QString::fromLatin1(key))) return t;
-        if (auto n = msgfields::number(src, QString::fromLatin1(key))) return qv::num::numberText(*n);
-        return std::nullopt;
-    };
+constexpr double anyNumber = std::numeric_limits<double>::max();
+
+ChatMessageVO readRecord(Fields& f) {
     ChatMessageVO r;
-    const auto chatType = textOf("chatType");
-    const auto fromUserID = textOf("fromUserID");
-    const auto fromUsername = textOf("fromUsername");
-    const auto fromColor = textOf("fromColor");
-    const auto fromTime = msgfields::number(src, QStringLiteral("fromTime"));
-    const auto fromTimezoneOffset = msgfields::number(src, QStringLiteral("fromTimezoneOffset"));
-    const auto fromLang = textOf("fromLang");
-    const auto toUserID = textOf("toUserID");
-    const auto toUsername = textOf("toUsername");
-    // The text itself only as a text: it is kept exactly as it came.
-    const auto message = msgfields::text(src, QStringLiteral("message"));
-    if (!chatType || !fromUserID || !fromUsername || !fromColor || !fromTime || !fromTimezoneOffset || !fromLang ||
-        !toUserID || !toUsername || !message)
-        return std::nullopt;
-    r.chatType = *chatType;
-    r.fromUserID = *fromUserID;
-    r.fromUsername = *fromUsername;
-    r.fromColor = *fromColor;
-    r.fromTime = *fromTime;
-    r.fromTimezoneOffset = *fromTimezoneOffset;
-    r.fromLang = *fromLang;
-    r.toUserID = *toUserID;
-    r.toUsername = *toUsername;
-    r.message = *message;
+    r.chatType = f.text(QLatin1StringView("chatType"));
+    r.fromUserID = f.text(QLatin1StringView("fromUserID"));
+    r.fromUsername = f.text(QLatin1StringView("fromUsername"));
+    r.fromColor = f.text(QLatin1StringView("fromColor"));
+    r.fromTime = f.number(QLatin1StringView("fromTime"), -anyNumber, anyNumber);
+    r.fromTimezoneOffset = f.number(QLatin1StringView("fromTimezoneOffset"), -anyNumber, anyNumber);
+    r.fromLang = f.text(QLatin1StringView("fromLang"));
+    r.toUserID = f.text(QLatin1StringView("toUserID"));
+    r.toUsername = f.text(QLatin1StringView("toUsername"));
+    // Kept exactly as it came: it is shown as plain text.
+    r.message = f.text(QLatin1StringView("message"));
     return r;
 }
 
 }  // namespace
 
-ChatMessageReceiver::Decoded ChatMessageReceiver::decode(const QString& messageName, const QVariantMap& body) {
-    if (messageName == QLatin1String("ChatReceivePublicMessageCommand")) {
-        if (auto r = readRecord(body)) return PublicMessage{*r};
-    } else if (messageName == QLatin1String("ChatReceivePrivateMessageCommand")) {
-        if (auto r = readRecord(body)) return PrivateMessage{*r};
-    } else if (messageName == QLatin1String("ChatRequestMessageHistoryReply")) {
-        const auto json = msgfields::msgJson(body);
-        if (!json || !json->isArray()) return {};
-        const QJsonArray list = json->toArray();
-        History h;
-        h.records.reserve(static_cast<std::size_t>(list.size()));
-        for (const QJsonValue& entry : list) {
-            if (!entry.isObject()) return {};
-            auto r = readRecord(entry.toObject());
-            // One bad record refuses the whole reply: the public conversation keeps what it has.
-            if (!r) return {};
-            h.records.push_back(std::move(*r));
-        }
-        return h;
+std::optional<ChatMessageVO> ChatMessageReceiver::decodeMessage(const QVariantMap& body, Rejection& why) {
+    Fields f(QJsonObject::fromVariantMap(body), why);
+    ChatMessageVO r = readRecord(f);
+    if (!f.ok()) return std::nullopt;
+    return r;
+}
+
+std::optional<ChatMessageReceiver::History> ChatMessageReceiver::decodeHistory(const QVariantMap& body,
+                                                                               Rejection& why) {
+    // This one `msg` is a list, not an object; the same caps apply.
+    const qv::msg::Limits limits;
+    const auto it = body.constFind(QStringLiteral("msg"));
+    if (it == body.constEnd() || it->typeId() != QMetaType::QString) {
+        why.set(QStringLiteral("msg"), Problem::MsgNotText);
+        return std::nullopt;
     }
-    return {};
+    const QString text = it->toString();
+    if (text.size() > limits.maxMsgChars) {
+        why.set(QStringLiteral("msg"), Problem::MsgTooLong);
+        return std::nullopt;
+    }
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        why.set(QStringLiteral("msg"), Problem::NotJson);
+        return std::nullopt;
+    }
+    if (!doc.isArray()) {
+        why.set(QStringLiteral("msg"), Problem::WrongType);
+        return std::nullopt;
+    }
+    // Read as the list member of an object, so the list's cap and the element rules apply.
+    Fields outer(QJsonObject{{QStringLiteral("msg"), doc.array()}}, why, limits);
+    const QJsonArray list = outer.list(QLatin1StringView("msg"));
+    History h;
+    h.records.reserve(static_cast<std::size_t>(list.size()));
+    for (qsizetype i = 0; i < list.size() && outer.ok(); ++i) {
+        Fields f = outer.element(list, i, QLatin1StringView("msg"));
+        ChatMessageVO r = readRecord(f);
+        if (f.ok()) h.records.push_back(std::move(r));
+    }
+    // One bad record refuses the whole reply: the public conversation keeps what it has.
+    if (!outer.ok()) return std::nullopt;
+    return h;
 }
 
 ChatMessageReceiver::ChatMessageReceiver(std::shared_ptr<IUserSession> session,
                                          std::shared_ptr<IChatMessagesSession> chat)
-    : session_(std::move(session)), chat_(std::move(chat)) {}
-
-void ChatMessageReceiver::onMessage(const QString& messageName, const QVariantMap& body) {
-    if (!chat_) return;
-    std::visit(
-        [this](const auto& m) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(m)>, std::monostate>) apply(m);
-        },
-        decode(messageName, body));
+    : session_(std::move(session)), chat_(std::move(chat)) {
+    table_.add<ChatMessageVO>(QStringLiteral("ChatReceivePublicMessageCommand"), &decodeMessage,
+                              [this](const ChatMessageVO& r) { applyPublic(r); });
+    table_.add<ChatMessageVO>(QStringLiteral("ChatReceivePrivateMessageCommand"), &decodeMessage,
+                              [this](const ChatMessageVO& r) { applyPrivate(r); });
+    table_.add<History>(QStringLiteral("ChatRequestMessageHistoryReply"), &decodeHistory,
+                        [this](const History& h) { applyHistory(h); });
 }
 
-void ChatMessageReceiver::apply(const PublicMessage& m) { chat_->publicChat().newChatMessage(m.record); }
+void ChatMessageReceiver::onMessage(const QString& messageName, const QVariantMap& body) {
+    if (chat_) table_.handle(messageName, body);
+}
 
-void ChatMessageReceiver::apply(const PrivateMessage& m) {
-    const ChatMessageVO& r = m.record;
+void ChatMessageReceiver::applyPublic(const ChatMessageVO& record) { chat_->publicChat().newChatMessage(record); }
+
+void ChatMessageReceiver::applyPrivate(const ChatMessageVO& r) {
     const QString me = session_ ? session_->userId() : QString();
     // A message of ours, echoed back, belongs to the conversation with its recipient.
-    const bool mine = !me.isEmpty() && r.fromUserID == me;
-    if (mine)
+    if (!me.isEmpty() && r.fromUserID == me)
         chat_->newPrivateMessage(r.toUserID, r.toUsername, r);
     else
         chat_->newPrivateMessage(r.fromUserID, r.fromUsername, r);
 }
 
-void ChatMessageReceiver::apply(const History& h) {
+void ChatMessageReceiver::applyHistory(const History& h) {
     // The same conversation object is refilled, so a view bound to it keeps following it.
     ChatMessages& publicChat = chat_->publicChat();
     publicChat.resetMessages();

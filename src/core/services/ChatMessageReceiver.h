@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <variant>
+#include <optional>
 #include <vector>
 
 #include "core/IMessageListener.h"
+#include "core/services/messages/ServerMessage.h"
 #include "model/chat/ChatMessageVO.h"
 
 class IUserSession;
@@ -12,30 +13,27 @@ class IChatMessagesSession;
 
 class ChatMessageReceiver : public IMessageListener {
 public:
-    // What a message turns into once every member it needs has been read and checked.
-    struct PublicMessage {
-        ChatMessageVO record;
-    };
-    struct PrivateMessage {
-        ChatMessageVO record;
-    };
+    // The records of a history reply, in list order.
     struct History {
         std::vector<ChatMessageVO> records;
     };
-    // Nothing: a name this receiver ignores, or a message that is malformed.
-    using Decoded = std::variant<std::monostate, PublicMessage, PrivateMessage, History>;
 
-    static Decoded decode(const QString& messageName, const QVariantMap& body);
+    // A public or private message: the ten record members on the body itself.
+    static std::optional<ChatMessageVO> decodeMessage(const QVariantMap& body, qv::msg::Rejection& why);
+    // The history reply: a JSON list of records in `msg`.
+    static std::optional<History> decodeHistory(const QVariantMap& body, qv::msg::Rejection& why);
 
     ChatMessageReceiver(std::shared_ptr<IUserSession> session, std::shared_ptr<IChatMessagesSession> chat);
 
     void onMessage(const QString& messageName, const QVariantMap& body) override;
+    const qv::msg::MessageTable& table() const { return table_; }
 
 private:
-    void apply(const PublicMessage& m);
-    void apply(const PrivateMessage& m);
-    void apply(const History& h);
+    void applyPublic(const ChatMessageVO& record);
+    void applyPrivate(const ChatMessageVO& record);
+    void applyHistory(const History& history);
 
     std::shared_ptr<IUserSession> session_;
     std::shared_ptr<IChatMessagesSession> chat_;
+    qv::msg::MessageTable table_{QStringLiteral("org.quorvia.ChatMessageReceiver")};
 };

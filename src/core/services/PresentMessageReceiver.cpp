@@ -1,161 +1,174 @@
 #include "core/services/PresentMessageReceiver.h"
 
-#include "core/services/MessageFields.h"
+#include <limits>
+
 #include "model/IUserSession.h"
 #include "model/presentation/ISlideRendererFactory.h"
 #include "model/presentation/PresentationList.h"
 
-using namespace msgfields;
+using qv::msg::Fields;
+using qv::msg::Rejection;
+using L = QLatin1StringView;
 
 namespace {
 
-// A text member, or the empty text when it is missing (the thumbnail and text addresses are
-// never used for display).
-QString optionalText(const QJsonObject& o, const QString& key) { return text(o, key).value_or(QString()); }
+constexpr double anyNumber = std::numeric_limits<double>::max();
 
-// none: the page is malformed; a page without a document address is a page record with an
-// empty address, which addPresentation skips.
-std::optional<PresentMessageReceiver::PageRecord> readPage(const QJsonObject& o) {
+// A page record under either set of member names. A page without a document address (under
+// both names) is returned with an empty one; addPresentation skips it, so its other members
+// are not read.
+PresentMessageReceiver::PageRecord readPage(Fields& f) {
     struct Names {
-        const char *swf, *thumb, *txt, *x, *y, *w, *h;
+        L swf, thumb, txt, x, y, w, h;
     };
-    static const Names camel{"swfUri", "thumbUri", "txtUri", "xOffset", "yOffset", "widthRatio", "heightRatio"};
-    static const Names snake{"swf_uri", "thumb_uri", "txt_uri", "x_offset", "y_offset", "width_ratio", "height_ratio"};
+    static const Names camel{L("swfUri"), L("thumbUri"), L("txtUri"), L("xOffset"),
+                             L("yOffset"), L("widthRatio"), L("heightRatio")};
+    static const Names snake{L("swf_uri"), L("thumb_uri"), L("txt_uri"), L("x_offset"),
+                             L("y_offset"), L("width_ratio"), L("height_ratio")};
+    PresentMessageReceiver::PageRecord p;
     const Names* names = nullptr;
     for (const Names* n : {&camel, &snake}) {
-        const auto swf = text(o, QString::fromLatin1(n->swf));
-        if (swf && !swf->isEmpty()) {
+        const QJsonValue v = f.object().value(n->swf);
+        if (v.isString() && !v.toString().isEmpty()) {
             names = n;
             break;
         }
     }
-    PresentMessageReceiver::PageRecord p;
     if (!names) return p;
-    const auto num = number(o, QStringLiteral("num"));
-    const auto current = flag(o, QStringLiteral("current"));
-    const auto x = number(o, QString::fromLatin1(names->x));
-    const auto y = number(o, QString::fromLatin1(names->y));
-    const auto w = number(o, QString::fromLatin1(names->w));
-    const auto h = number(o, QString::fromLatin1(names->h));
-    if (!num || !current || !x || !y || !w || !h) return std::nullopt;
-    p.num = *num;
-    p.swfUri = *text(o, QString::fromLatin1(names->swf));
-    p.thumbUri = optionalText(o, QString::fromLatin1(names->thumb));
-    p.txtUri = optionalText(o, QString::fromLatin1(names->txt));
-    p.current = *current;
-    p.xOffset = *x;
-    p.yOffset = *y;
-    p.widthRatio = *w;
-    p.heightRatio = *h;
+    p.num = f.number(L("num"), -anyNumber, anyNumber);
+    p.swfUri = f.text(names->swf);
+    // The thumbnail and text addresses are never fetched; some servers leave them out.
+    p.thumbUri = f.optText(names->thumb);
+    p.txtUri = f.optText(names->txt);
+    p.current = f.flag(L("current"));
+    p.xOffset = f.number(names->x, -anyNumber, anyNumber);
+    p.yOffset = f.number(names->y, -anyNumber, anyNumber);
+    p.widthRatio = f.number(names->w, -anyNumber, anyNumber);
+    p.heightRatio = f.number(names->h, -anyNumber, anyNumber);
     return p;
 }
 
-std::optional<PresentMessageReceiver::PresentationRecord> readPresentation(const QJsonObject& o) {
-    const auto name = text(o, QStringLiteral("name"));
-    const auto id = text(o, QStringLiteral("id"));
-    const auto current = flag(o, QStringLiteral("current"));
-    const auto pages = list(o, QStringLiteral("pages"));
-    if (!name || !id || !current || !pages) return std::nullopt;
+PresentMessageReceiver::PresentationRecord readPresentation(Fields& f) {
     PresentMessageReceiver::PresentationRecord r;
-    r.name = *name;
-    r.id = *id;
-    r.current = *current;
-    // Bounded by the size of the message text, far below what an int holds.
-    r.pageRecords = static_cast<int>(pages->size());
-    for (const QJsonValue& v : *pages) {
-        if (!v.isObject()) return std::nullopt;
-        auto page = readPage(v.toObject());
-        if (!page) return std::nullopt;
-        if (!page->swfUri.isEmpty()) r.pages.push_back(std::move(*page));
+    r.name = f.text(L("name"));
+    r.id = f.text(L("id"));
+    r.current = f.flag(L("current"));
+    const QJsonArray pages = f.list(L("pages"));
+    // Within the list cap, far below what an int holds.
+    r.pageRecords = static_cast<int>(pages.size());
+    for (qsizetype i = 0; i < pages.size() && f.ok(); ++i) {
+        Fields page = f.element(pages, i, L("pages"));
+        if (!page.ok()) break;
+        PresentMessageReceiver::PageRecord p = readPage(page);
+        if (page.ok() && !p.swfUri.isEmpty()) r.pages.push_back(std::move(p));
     }
     return r;
 }
 
 }  // namespace
 
-PresentMessageReceiver::Decoded PresentMessageReceiver::decode(const QString& name, const QVariantMap& body) {
-    const bool known = name == QLatin1String("getPresentationInfoReply") ||
-                       name == QLatin1String("conversionCompletedUpdateMessageCallback") ||
-                       name == QLatin1String("goToSlideCallback") || name == QLatin1String("moveCallback") ||
-                       name == QLatin1String("PresentationCursorUpdateCommand") ||
-                       name == QLatin1String("removePresentationCallback") ||
-                       name == QLatin1String("sharePresentationCallback");
-    if (!known) return {};
-    const auto msg = msgObject(body);
-    if (!msg) return {};
-
-    if (name == QLatin1String("getPresentationInfoReply")) {
-        // Without the list the reply says nothing.
-        if (!msg->contains(QStringLiteral("presentations"))) return {};
-        const auto presentations = list(*msg, QStringLiteral("presentations"));
-        if (!presentations) return {};
+std::optional<PresentMessageReceiver::PresentationInfo>
+PresentMessageReceiver::decodePresentationInfo(const QVariantMap& body, Rejection& why) {
+    return qv::msg::decodeMsg<PresentationInfo>(body, why, [](Fields& f) {
         PresentationInfo info;
-        for (const QJsonValue& v : *presentations) {
-            if (!v.isObject()) return {};
-            auto r = readPresentation(v.toObject());
-            if (!r) return {};
-            info.presentations.push_back(std::move(*r));
+        // A reply without the list says nothing, and changes nothing.
+        const QJsonArray list = f.list(L("presentations"));
+        for (qsizetype i = 0; i < list.size() && f.ok(); ++i) {
+            Fields p = f.element(list, i, L("presentations"));
+            if (!p.ok()) break;
+            PresentationRecord r = readPresentation(p);
+            if (p.ok()) info.presentations.push_back(std::move(r));
         }
         return info;
-    }
-    if (name == QLatin1String("conversionCompletedUpdateMessageCallback")) {
-        const auto o = object(*msg, QStringLiteral("presentation"));
-        if (!o) return {};
-        auto r = readPresentation(*o);
-        if (!r) return {};
-        return ConversionCompleted{std::move(*r)};
-    }
-    if (name == QLatin1String("goToSlideCallback")) {
-        const auto num = number(*msg, QStringLiteral("num"));
-        const auto whole = num ? qv::num::truncToInt(*num) : std::nullopt;
-        if (!whole) return {};
-        return GoToSlide{*whole};
-    }
-    if (name == QLatin1String("moveCallback")) {
-        const auto x = number(*msg, QStringLiteral("xOffset"));
-        const auto y = number(*msg, QStringLiteral("yOffset"));
-        const auto w = number(*msg, QStringLiteral("widthRatio"));
-        const auto h = number(*msg, QStringLiteral("heightRatio"));
-        if (!x || !y || !w || !h) return {};
-        return Move{*x, *y, *w, *h};
-    }
-    if (name == QLatin1String("PresentationCursorUpdateCommand")) {
-        const auto x = number(*msg, QStringLiteral("xPercent"));
-        const auto y = number(*msg, QStringLiteral("yPercent"));
-        if (!x || !y) return {};
-        return CursorUpdate{*x, *y};
-    }
-    if (name == QLatin1String("removePresentationCallback")) {
-        const auto n = text(*msg, QStringLiteral("name"));
-        if (!n) return {};
-        return Remove{*n};
-    }
-    // sharePresentationCallback
-    const auto p = object(*msg, QStringLiteral("presentation"));
-    const auto n = p ? text(*p, QStringLiteral("name")) : std::nullopt;
-    if (!n) return {};
-    return Share{*n};
+    });
+}
+
+std::optional<PresentMessageReceiver::ConversionCompleted>
+PresentMessageReceiver::decodeConversionCompleted(const QVariantMap& body, Rejection& why) {
+    return qv::msg::decodeMsg<ConversionCompleted>(body, why, [](Fields& f) {
+        Fields p = f.object(L("presentation"));
+        if (!p.ok()) return ConversionCompleted{};
+        return ConversionCompleted{readPresentation(p)};
+    });
+}
+
+std::optional<PresentMessageReceiver::GoToSlide> PresentMessageReceiver::decodeGoToSlide(const QVariantMap& body,
+                                                                                         Rejection& why) {
+    return qv::msg::decodeMsg<GoToSlide>(body, why, [](Fields& f) {
+        return GoToSlide{f.wholeNumber(L("num"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max())};
+    });
+}
+
+std::optional<PresentMessageReceiver::Move> PresentMessageReceiver::decodeMove(const QVariantMap& body,
+                                                                               Rejection& why) {
+    return qv::msg::decodeMsg<Move>(body, why, [](Fields& f) {
+        Move m{};
+        m.xOffset = f.number(L("xOffset"), -anyNumber, anyNumber);
+        m.yOffset = f.number(L("yOffset"), -anyNumber, anyNumber);
+        m.widthRatio = f.number(L("widthRatio"), -anyNumber, anyNumber);
+        m.heightRatio = f.number(L("heightRatio"), -anyNumber, anyNumber);
+        return m;
+    });
+}
+
+std::optional<PresentMessageReceiver::CursorUpdate>
+PresentMessageReceiver::decodeCursorUpdate(const QVariantMap& body, Rejection& why) {
+    return qv::msg::decodeMsg<CursorUpdate>(body, why, [](Fields& f) {
+        CursorUpdate c{};
+        c.xPercent = f.number(L("xPercent"), -anyNumber, anyNumber);
+        c.yPercent = f.number(L("yPercent"), -anyNumber, anyNumber);
+        return c;
+    });
+}
+
+std::optional<PresentMessageReceiver::Remove> PresentMessageReceiver::decodeRemove(const QVariantMap& body,
+                                                                                   Rejection& why) {
+    return qv::msg::decodeMsg<Remove>(body, why, [](Fields& f) { return Remove{f.text(L("name"))}; });
+}
+
+std::optional<PresentMessageReceiver::Share> PresentMessageReceiver::decodeShare(const QVariantMap& body,
+                                                                                 Rejection& why) {
+    return qv::msg::decodeMsg<Share>(body, why, [](Fields& f) {
+        Fields p = f.object(L("presentation"));
+        return Share{p.text(L("name"))};
+    });
+}
+
+PresentMessageReceiver::PresentMessageReceiver() {
+    const auto list = [this] { return session_ ? session_->presentationList() : nullptr; };
+    table_.add<PresentationInfo>(QStringLiteral("getPresentationInfoReply"), &decodePresentationInfo,
+                                 [this](const PresentationInfo& m) {
+                                     for (const auto& r : m.presentations) addPresentation(r);
+                                 });
+    table_.add<ConversionCompleted>(QStringLiteral("conversionCompletedUpdateMessageCallback"),
+                                    &decodeConversionCompleted,
+                                    [this](const ConversionCompleted& m) { addPresentation(m.presentation); });
+    table_.add<GoToSlide>(QStringLiteral("goToSlideCallback"), &decodeGoToSlide, [list](const GoToSlide& m) {
+        if (const auto l = list())
+            if (const auto p = l->currentPresentation()) p->setCurrentSlideNum(m.num);
+    });
+    table_.add<Move>(QStringLiteral("moveCallback"), &decodeMove, [list](const Move& m) {
+        if (const auto l = list()) l->setViewedRegion(m.xOffset, m.yOffset, m.widthRatio, m.heightRatio);
+    });
+    table_.add<CursorUpdate>(QStringLiteral("PresentationCursorUpdateCommand"), &decodeCursorUpdate,
+                             [list](const CursorUpdate& m) {
+                                 if (const auto l = list()) l->cursorUpdate(m.xPercent, m.yPercent);
+                             });
+    table_.add<Remove>(QStringLiteral("removePresentationCallback"), &decodeRemove, [list](const Remove& m) {
+        if (const auto l = list()) l->removePresentation(m.name);
+    });
+    table_.add<Share>(QStringLiteral("sharePresentationCallback"), &decodeShare, [list](const Share& m) {
+        if (const auto l = list())
+            if (const auto p = l->getPresentation(m.name)) p->show();
+    });
+    // Progress of a conversion: nothing to show.
+    for (const char* name : {"conversionUpdateMessageCallback", "generatedSlideUpdateMessageCallback",
+                             "pageCountExceededUpdateMessageCallback"})
+        table_.add(QString::fromLatin1(name), [] {});
 }
 
 void PresentMessageReceiver::onMessage(const QString& messageName, const QVariantMap& body) {
-    const auto list = session_ ? session_->presentationList() : nullptr;
-    if (!list) return;
-    const Decoded d = decode(messageName, body);
-    if (const auto* m = std::get_if<PresentationInfo>(&d)) {
-        for (const auto& r : m->presentations) addPresentation(r);
-    } else if (const auto* m = std::get_if<ConversionCompleted>(&d)) {
-        addPresentation(m->presentation);
-    } else if (const auto* m = std::get_if<GoToSlide>(&d)) {
-        if (const auto p = list->currentPresentation()) p->setCurrentSlideNum(m->num);
-    } else if (const auto* m = std::get_if<Move>(&d)) {
-        list->setViewedRegion(m->xOffset, m->yOffset, m->widthRatio, m->heightRatio);
-    } else if (const auto* m = std::get_if<CursorUpdate>(&d)) {
-        list->cursorUpdate(m->xPercent, m->yPercent);
-    } else if (const auto* m = std::get_if<Remove>(&d)) {
-        list->removePresentation(m->name);
-    } else if (const auto* m = std::get_if<Share>(&d)) {
-        if (const auto p = list->getPresentation(m->name)) p->show();
-    }
+    if (session_ && session_->presentationList()) table_.handle(messageName, body);
 }
 
 void PresentMessageReceiver::addPresentation(const PresentationRecord& r) {

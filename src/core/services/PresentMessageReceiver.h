@@ -3,10 +3,10 @@
 #include <QString>
 #include <memory>
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "core/IMessageListener.h"
+#include "core/services/messages/ServerMessage.h"
 
 class IUserSession;
 class ISlideRendererFactory;
@@ -48,20 +48,28 @@ public:
     struct Share {
         QString name;
     };
-    // Nothing: a name this receiver ignores, or a message that is malformed.
-    using Decoded = std::variant<std::monostate, PresentationInfo, ConversionCompleted, GoToSlide, Move,
-                                 CursorUpdate, Remove, Share>;
 
-    static Decoded decode(const QString& messageName, const QVariantMap& body);
+    static std::optional<PresentationInfo> decodePresentationInfo(const QVariantMap& body, qv::msg::Rejection& why);
+    static std::optional<ConversionCompleted> decodeConversionCompleted(const QVariantMap& body,
+                                                                        qv::msg::Rejection& why);
+    static std::optional<GoToSlide> decodeGoToSlide(const QVariantMap& body, qv::msg::Rejection& why);
+    static std::optional<Move> decodeMove(const QVariantMap& body, qv::msg::Rejection& why);
+    static std::optional<CursorUpdate> decodeCursorUpdate(const QVariantMap& body, qv::msg::Rejection& why);
+    static std::optional<Remove> decodeRemove(const QVariantMap& body, qv::msg::Rejection& why);
+    static std::optional<Share> decodeShare(const QVariantMap& body, qv::msg::Rejection& why);
+
+    PresentMessageReceiver();
 
     void setUserSession(std::shared_ptr<IUserSession> session) { session_ = std::move(session); }
     void setRendererFactory(std::shared_ptr<ISlideRendererFactory> factory) { renderers_ = std::move(factory); }
 
     void onMessage(const QString& messageName, const QVariantMap& body) override;
+    const qv::msg::MessageTable& table() const { return table_; }
 
 private:
     void addPresentation(const PresentationRecord& record);
 
     std::shared_ptr<IUserSession> session_;
     std::shared_ptr<ISlideRendererFactory> renderers_;
+    qv::msg::MessageTable table_{QStringLiteral("org.quorvia.PresentMessageReceiver")};
 };

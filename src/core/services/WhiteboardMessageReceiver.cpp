@@ -1,66 +1,75 @@
 #include "core/services/WhiteboardMessageReceiver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
-#include "core/services/MessageFields.h"
 #include "model/IUserSession.h"
 #include "model/presentation/PresentationList.h"
 #include "util/AnnotationUtil.h"
 
-using namespace msgfields;
+using qv::msg::Fields;
+using qv::msg::Rejection;
+using L = QLatin1StringView;
 
-WhiteboardMessageReceiver::Decoded WhiteboardMessageReceiver::decode(const QString& name, const QVariantMap& body) {
-    if (name == QLatin1String("WhiteboardClearCommand")) return Clear{};
-    if (name == QLatin1String("WhiteboardUndoCommand")) return Undo{};
-
-    if (name == QLatin1String("WhiteboardNewAnnotationCommand")) {
-        const auto msg = msgObject(body);
-        const auto outer = msg ? object(*msg, QStringLiteral("shape")) : std::nullopt;
-        const auto shape = outer ? object(*outer, QStringLiteral("shape")) : std::nullopt;
-        if (!shape) return {};
-        AnnotationPtr a = AnnotationUtil::createAnnotation(shape->toVariantMap());
-        if (!a) return {};
-        return NewAnnotation{std::move(a)};
-    }
-
-    if (name == QLatin1String("WhiteboardRequestAnnotationHistoryReply")) {
-        const auto msg = msgObject(body);
-        if (!msg) return {};
-        const auto whiteboardId = text(*msg, QStringLiteral("whiteboardId"));
-        const auto count = number(*msg, QStringLiteral("count"));
-        if (!whiteboardId || !count) return {};
-        if (*count == 0) return {};
-        const auto annotations = list(*msg, QStringLiteral("annotations"));
-        if (!annotations) return {};
+std::optional<WhiteboardMessageReceiver::History> WhiteboardMessageReceiver::decodeHistory(const QVariantMap& body,
+                                                                                           Rejection& why) {
+    return qv::msg::decodeMsg<History>(body, why, [](Fields& f) {
+        History h;
+        h.whiteboardId = f.text(L("whiteboardId"));
+        const double count = f.number(L("count"), std::numeric_limits<double>::lowest(),
+                                      std::numeric_limits<double>::max());
+        if (!f.ok() || count == 0) return h;
+        const QJsonArray annotations = f.list(L("annotations"));
         // Indices from 0 below `count`; those the list does not hold are skipped, so a huge
         // count costs no more than the list itself.
-        const double limit = std::min(std::ceil(*count), static_cast<double>(annotations->size()));
-        History h;
-        h.whiteboardId = *whiteboardId;
-        for (qsizetype i = 0; i < static_cast<qsizetype>(std::max(limit, 0.0)); ++i) {
-            const QJsonValue entry = annotations->at(i);
-            if (!entry.isObject()) return {};
-            const auto shapes = object(entry.toObject(), QStringLiteral("shapes"));
-            if (!shapes) return {};
-            if (AnnotationPtr a = AnnotationUtil::createAnnotation(shapes->toVariantMap()))
+        const double limit = std::clamp(std::ceil(count), 0.0, static_cast<double>(annotations.size()));
+        for (qsizetype i = 0; i < static_cast<qsizetype>(limit) && f.ok(); ++i) {
+            Fields entry = f.element(annotations, i, L("annotations"));
+            Fields shapes = entry.object(L("shapes"));
+            if (!shapes.ok()) break;
+            // A record that is no annotation is dropped; the others are still filed.
+            if (AnnotationPtr a = AnnotationUtil::createAnnotation(shapes.object().toVariantMap()))
                 h.annotations.push_back(std::move(a));
         }
-        if (h.annotations.empty()) return {};
         return h;
-    }
-    return {};
+    });
+}
+
+std::optional<WhiteboardMessageReceiver::NewAnnotation>
+WhiteboardMessageReceiver::decodeNewAnnotation(const QVariantMap& body, Rejection& why) {
+    return qv::msg::decodeMsg<NewAnnotation>(body, why, [](Fields& f) {
+        Fields shape = f.object(L("shape")).object(L("shape"));
+        if (!shape.ok()) return NewAnnotation{};
+        return NewAnnotation{AnnotationUtil::createAnnotation(shape.object().toVariantMap())};
+    });
+}
+
+WhiteboardMessageReceiver::WhiteboardMessageReceiver(std::shared_ptr<IUserSession> session)
+    : session_(std::move(session)) {
+    const auto list = [this] { return session_ ? session_->presentationList() : nullptr; };
+    table_.add<History>(QStringLiteral("WhiteboardRequestAnnotationHistoryReply"), &decodeHistory,
+                        [list](const History& h) {
+                            const auto l = list();
+                            if (l && !h.annotations.empty()) l->addAnnotationHistory(h.whiteboardId, h.annotations);
+                        });
+    table_.add<NewAnnotation>(QStringLiteral("WhiteboardNewAnnotationCommand"), &decodeNewAnnotation,
+                              [list](const NewAnnotation& n) {
+                                  const auto l = list();
+                                  if (l && n.annotation) l->addAnnotation(n.annotation);
+                              });
+    table_.add(QStringLiteral("WhiteboardClearCommand"), [list] {
+        if (const auto l = list()) l->clearAnnotations();
+    });
+    table_.add(QStringLiteral("WhiteboardUndoCommand"), [list] {
+        if (const auto l = list()) l->undoAnnotation();
+    });
+    // The whiteboard's own state and paging follow the presentation here: nothing to do.
+    for (const char* name : {"WhiteboardIsWhiteboardEnabledReply", "WhiteboardEnableWhiteboardCommand",
+                             "WhiteboardChangePageCommand", "WhiteboardChangePresentationCommand"})
+        table_.add(QString::fromLatin1(name), [] {});
 }
 
 void WhiteboardMessageReceiver::onMessage(const QString& messageName, const QVariantMap& body) {
-    const auto list = session_ ? session_->presentationList() : nullptr;
-    if (!list) return;
-    const Decoded d = decode(messageName, body);
-    if (const auto* h = std::get_if<History>(&d))
-        list->addAnnotationHistory(h->whiteboardId, h->annotations);
-    else if (const auto* n = std::get_if<NewAnnotation>(&d))
-        list->addAnnotation(n->annotation);
-    else if (std::holds_alternative<Clear>(d))
-        list->clearAnnotations();
-    else if (std::holds_alternative<Undo>(d))
-        list->undoAnnotation();
+    table_.handle(messageName, body);
 }

@@ -2,10 +2,11 @@
 
 #include <QString>
 #include <memory>
-#include <variant>
+#include <optional>
 #include <vector>
 
 #include "core/IMessageListener.h"
+#include "core/services/messages/ServerMessage.h"
 #include "model/whiteboard/IAnnotation.h"
 
 class IUserSession;
@@ -17,21 +18,20 @@ public:
         QString whiteboardId;
         std::vector<AnnotationPtr> annotations;
     };
+    // The annotation a new-annotation record yields; null when it yields none.
     struct NewAnnotation {
         AnnotationPtr annotation;
     };
-    struct Clear {};
-    struct Undo {};
-    // Nothing: a name this receiver ignores, a message that is malformed, or one that yields
-    // no annotation.
-    using Decoded = std::variant<std::monostate, History, NewAnnotation, Clear, Undo>;
 
-    static Decoded decode(const QString& messageName, const QVariantMap& body);
+    static std::optional<History> decodeHistory(const QVariantMap& body, qv::msg::Rejection& why);
+    static std::optional<NewAnnotation> decodeNewAnnotation(const QVariantMap& body, qv::msg::Rejection& why);
 
-    explicit WhiteboardMessageReceiver(std::shared_ptr<IUserSession> session) : session_(std::move(session)) {}
+    explicit WhiteboardMessageReceiver(std::shared_ptr<IUserSession> session);
 
     void onMessage(const QString& messageName, const QVariantMap& body) override;
+    const qv::msg::MessageTable& table() const { return table_; }
 
 private:
     std::shared_ptr<IUserSession> session_;
+    qv::msg::MessageTable table_{QStringLiteral("org.quorvia.WhiteboardMessageReceiver")};
 };
