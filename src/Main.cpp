@@ -8,6 +8,7 @@
 #include "core/VideoProfile.h"
 #include "core/resources/ResourceManager.h"
 #include "core/runtime/QtRuntime.h"
+#include "core/slides/SwfSlideRenderer.h"
 #include "core/shell/MainParts.h"
 #include "core/view/ViewRegistry.h"
 #include "util/QuorviaLoggerFactory.h"
@@ -58,8 +59,10 @@ void Main::preinitializeHandler() {
 
 void Main::setupContext() {
     installConfigurations(*context_);
-    // Before start(), so that the start-up check makes and probes the runtime with the rest.
+    // Before start(), so that the start-up check makes and probes the device's runtime and the
+    // slide renderer with the rest of the wiring.
     mapRuntime_(context_->injector());
+    context_->injector().mapShared<ISlideRendererFactory, SwfSlideRendererFactory>();
     context_->start();
     runtime_ = context_->injector().get<IRuntime>();
     parts_ = std::dynamic_pointer_cast<MainParts>(context_->injector().get<IMain>());
