@@ -11,7 +11,7 @@ constexpr double kRefWidth = 1280, kRefHeight = 720;
 // Weight of one step of the rasteriser's walk along a row's outline cells, against one pixel:
 // measured, a fill's outline costs several times what a wide pen's does, and pens a few pixels
 // wide are drawn by a cheaper path still.
-constexpr double kFillCellStep = 64;
+constexpr double kFillCellStep = 160;
 constexpr double kWidePenCellStep = 16;
 constexpr double kThinPenCellStep = 2;
 constexpr double kThinPen = 4; // pixels
@@ -26,7 +26,7 @@ constexpr double kCellPixels = 2;
 constexpr double kCachedGlyphHeight = 64;
 constexpr double kGlyphCellsPerRow = 24;
 // Laying out one character of a text field, whether it shows or not.
-constexpr double kCharLayout = 20;
+constexpr double kCharLayout = 400;
 
 double scaleOf(const QTransform& t) { return std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21())); }
 
