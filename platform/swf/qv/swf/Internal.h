@@ -69,6 +69,7 @@ public:
 private:
     void add(double cost);
     QRectF clipped(const QRectF& r) const;
+    int row(double y) const;
     void beginRows(double top, double bottom);
     void addCells(double top, double bottom, double perRow);
     double endRows(double step) const; // the walk over the rows, each step weighed `step`

@@ -28,6 +28,8 @@ constexpr double kGlyphCellsPerRow = 24;
 // Laying out one character of a text field, whether it shows or not.
 constexpr double kCharLayout = 400;
 
+bool finite(const QRectF& r) { return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height()); }
+
 double scaleOf(const QTransform& t) { return std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21())); }
 
 // The points of a path as polylines, one per sub-path; a curve counts as its control polygon,
@@ -67,10 +69,14 @@ void PaintCost::add(double cost)
 
 QRectF PaintCost::clipped(const QRectF& r) const { return r & QRectF(0, 0, w_, h_); }
 
+// A row number, kept inside the picture (and off overflowing the conversion) even for the
+// coordinates far outside it that nested transforms can make.
+int PaintCost::row(double y) const { return int(std::floor(std::clamp(y, -1.0, h_ + 1))); }
+
 void PaintCost::beginRows(double top, double bottom)
 {
-    row0_ = std::max(0, int(std::floor(top)));
-    const int row1 = std::min(int(std::ceil(h_)) - 1, int(std::floor(bottom)));
+    row0_ = std::max(0, row(top));
+    const int row1 = std::min(int(std::ceil(h_)) - 1, row(bottom));
     rows_.assign(size_t(std::max(0, row1 - row0_ + 2)), 0.0);
 }
 
@@ -79,8 +85,8 @@ void PaintCost::addCells(double top, double bottom, double perRow)
     if (rows_.empty())
         return;
     const int last = row0_ + int(rows_.size()) - 2;
-    const int a = std::max(row0_, int(std::floor(top)));
-    const int b = std::min(last, int(std::floor(bottom)));
+    const int a = std::max(row0_, row(top));
+    const int b = std::min(last, row(bottom));
     if (a > b)
         return;
     rows_[size_t(a - row0_)] += perRow;
@@ -104,6 +110,10 @@ void PaintCost::fill(const QPainterPath& path, const QTransform& m, double perPi
         return;
     const QTransform t = m * toRef_;
     const QRectF box = t.mapRect(path.controlPointRect());
+    if (!finite(box)) {
+        add(w_ * h_ * perPixel); // drawn, if at all, as something over the whole frame
+        return;
+    }
     const QRectF visible = clipped(box);
     if (box.bottom() < 0 || box.top() > h_)
         return; // no row of the picture meets it
@@ -135,6 +145,10 @@ void PaintCost::stroke(const QPainterPath& path, const QTransform& m, double wid
     const QTransform t = m * toRef_;
     const double w = std::max(1.0, width * scaleOf(t));
     const QRectF box = t.mapRect(path.controlPointRect()).adjusted(-w / 2, -w / 2, w / 2, w / 2);
+    if (!finite(box)) {
+        add(w_ * h_ * perPixel * kWidePenPixel);
+        return;
+    }
     if (box.bottom() < 0 || box.top() > h_)
         return;
     beginRows(box.top(), box.bottom());
@@ -162,12 +176,13 @@ void PaintCost::text(const EditBox& box, const QTransform& m)
 {
     const QTransform t = m * toRef_;
     double cost = double(box.text.size()) * kCharLayout;
-    const QRectF visible = clipped(t.mapRect(box.bounds));
+    const QRectF mapped = t.mapRect(box.bounds);
+    const QRectF visible = finite(mapped) ? clipped(mapped) : QRectF(0, 0, w_, h_);
     const double g = box.fontHeight * scaleOf(t);
     if (!box.text.isEmpty() && !visible.isEmpty() && g > 0) {
         // Glyphs are about half as wide as they are tall; no more of them show than fit the
         // field, and each covers at most the visible part of it.
-        const double rows = std::min(g, visible.height());
+        const double rows = std::min(g, visible.height()); // a glyph of any size counts at most the field
         const double perLine = visible.width() / (g / 2) + 1;
         const double lines = visible.height() / g + 1;
         const double glyphs = std::min(double(box.text.size()), perLine * lines);
