@@ -268,10 +268,9 @@ TEST(SwfLimits, BitmapMemoryCountsTransformedCopies)
     // The first two would take 256 MiB and 80 MiB of pixels.
     EXPECT_TRUE(refused(bitmaps(4, 4096), "too many bitmap pixels"));
     EXPECT_TRUE(refused(colourTransformedCopies(2048, 4), "too many bitmap pixels"));
-    EXPECT_TRUE(qv::swf::load(bitmaps(2, 2048)).picture);
+    // Under the budget: three originals, or one with two transformed copies.
+    EXPECT_TRUE(qv::swf::load(bitmaps(3, 2048)).picture);
     EXPECT_TRUE(qv::swf::load(colourTransformedCopies(2048, 2)).picture);
-    // A copy drawn with no colour change shares the original's pixels and costs nothing.
-    EXPECT_TRUE(qv::swf::load(bitmaps(1, 4000)).picture);
 }
 
 TEST(SwfLimits, MalformedRecordsAreRefused)

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <map>
 #include <vector>
 
 namespace qv::swf::test {
@@ -20,7 +21,12 @@ QByteArray zeroBitmap(int id, int side)
     w.u8(5);
     w.u16(side);
     w.u16(side);
-    w.bytes(zlib(QByteArray(qsizetype(side) * side * 4, '\0')));
+    // Compressing megabytes of zeros takes a while; documents repeat the same few sizes.
+    static std::map<int, QByteArray> compressed;
+    auto it = compressed.find(side);
+    if (it == compressed.end())
+        it = compressed.emplace(side, zlib(QByteArray(qsizetype(side) * side * 4, '\0'))).first;
+    w.bytes(it->second);
     return w.data();
 }
 
