@@ -7,4 +7,5 @@ target_sources(qv_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProfilesService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnterService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoginService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UsersService.cpp
 )
