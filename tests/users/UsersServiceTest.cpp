@@ -16,6 +16,7 @@
 #include "command/PresenterSignal.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/QuorviaConnection.h"
+#include "core/runtime/FakeRuntime.h"
 #include "core/services/UsersService.h"
 #include "model/ConferenceParameters.h"
 
@@ -379,6 +380,7 @@ TEST(UsersCommands, FlavourTableThroughTheWiring) {
         SCOPED_TRACE(r.what);
         qv::di::Context ctx;
         installConfigurations(ctx);
+        ctx.injector().mapShared<IRuntime, FakeRuntime>();
         ctx.start();
         auto& in = ctx.injector();
         auto session = in.get<IUserSession>();
