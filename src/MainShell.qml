@@ -31,7 +31,7 @@ ApplicationWindow {
         objectName: "mainshell"
         anchors.fill: parent
         // The shell ends where the soft keyboard begins.
-        anchors.bottomMargin: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height / Screen.devicePixelRatio : 0
+        anchors.bottomMargin: shell.keyboardMargin(Qt.inputMethod.visible, Qt.inputMethod.keyboardRectangle)
         visible: shell.mainshell.visible
 
         ColumnLayout {
