@@ -20,12 +20,14 @@
 #include "core/services/LoginService.h"
 #include "core/services/PresentationService.h"
 #include "core/services/ScreenshareService.h"
+#include "core/services/SlideLoads.h"
 #include "core/services/UsersService.h"
 #include "core/services/WhiteboardService.h"
 #include "model/ConferenceParameters.h"
 #include "model/UserSession.h"
 #include "model/UserUISession.h"
 #include "model/chat/ChatMessagesSession.h"
+#include "model/presentation/ISlideRendererFactory.h"
 
 void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
     in.mapShared<IUserUISession, UserUISession>();
@@ -40,6 +42,10 @@ void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
     in.mapShared<IScreenshareConnection, ScreenshareConnection>();
     in.mapShared<IScreenshareService, ScreenshareService>();
     in.mapShared<ISaveData, SaveData>();
+    in.mapShared<SlideLoads>();
+    // Without a display there is nothing to render slides with; the application root maps
+    // its own renderer.
+    in.mapShared<ISlideRendererFactory, NoSlideRendererFactory>();
     in.mapPerInjection<IBaseConnection, BaseConnection>();
     in.mapPerInjection<IVoiceConnection, VoiceConnection>();
     in.mapPerInjection<ILoginService, LoginService>();

@@ -2,19 +2,19 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickWindow>
 
 #include "Configurations.h"
 #include "core/VideoProfile.h"
 #include "core/resources/ResourceManager.h"
 #include "core/runtime/QtRuntime.h"
+#include "core/slides/SwfSlideRenderer.h"
 #include "core/shell/MainParts.h"
 #include "core/view/ViewRegistry.h"
 #include "util/QuorviaLoggerFactory.h"
 #include "view/navigation/pages/PagesENUM.h"
+#include "view/shell/RootSingletons.h"
 #include "view/skins/IconImage.h"
-#include "view/skins/QmlResources.h"
 
 extern void qml_register_types_Quorvia();
 
@@ -35,8 +35,7 @@ void Main::start() {
     qml_register_types_Quorvia();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine_->rootContext()->setContextProperty(QStringLiteral("shell"), parts_.get());
-    engine_->rootContext()->setContextProperty(QStringLiteral("texts"), new QmlResources(resources_, engine_.get()));
+    RootSingletons::provide(engine_.get(), parts_.get(), resources_);
     IconImage::setDefaultDensityClass(parts_->runtimeDPI());
     engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Quorvia/MainShell.qml")));
     if (window()) applicationCompleteHandler();
@@ -60,8 +59,10 @@ void Main::preinitializeHandler() {
 
 void Main::setupContext() {
     installConfigurations(*context_);
-    // Before start(), so that the start-up check makes and probes the runtime with the rest.
+    // Before start(), so that the start-up check makes and probes the device's runtime and the
+    // slide renderer with the rest of the wiring.
     mapRuntime_(context_->injector());
+    context_->injector().mapShared<ISlideRendererFactory, SwfSlideRendererFactory>();
     context_->start();
     runtime_ = context_->injector().get<IRuntime>();
     parts_ = std::dynamic_pointer_cast<MainParts>(context_->injector().get<IMain>());
