@@ -1,6 +1,5 @@
 // Hostile, truncated and malformed documents end in a clear "cannot render" and never crash.
 
-#include "GuiApp.h"
 #include "SwfWriter.h"
 #include "qv/swf/Picture.h"
 
@@ -102,7 +101,6 @@ TEST(SwfLimits, NotADocument)
 
 TEST(SwfLimits, EveryTruncationOfARealDocumentEndsCleanly)
 {
-    ensureGuiApp();
     for (Compression c : {Compression::None, Compression::Zlib, Compression::Lzma}) {
         const QByteArray doc = richDocument(c);
         const auto full = qv::swf::load(doc);

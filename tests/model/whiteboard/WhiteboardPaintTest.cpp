@@ -202,9 +202,3 @@ TEST(WhiteboardPaint, TextAndCursorDot) {
     canvas.paint();
     EXPECT_TRUE(near(canvas.at(40, 40), Qt::white, 5));
 }
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
