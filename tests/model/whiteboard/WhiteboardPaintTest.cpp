@@ -12,7 +12,7 @@
 
 #include "model/presentation/CursorIndicator.h"
 #include "util/AnnotationUtil.h"
-#include "view/navigation/pages/presentation/whiteboard/IWhiteboardCanvas.h"
+#include "model/whiteboard/IWhiteboardCanvas.h"
 
 namespace {
 
