@@ -11,6 +11,7 @@
 #include "core/connection/IBaseConnection.h"
 #include "core/connection/IDeskshareConnection.h"
 #include "core/connection/IQuorviaConnection.h"
+#include "core/runtime/FakeRuntime.h"
 #include "core/services/ILoginService.h"
 #include "model/IUserSession.h"
 #include "model/IUserUISession.h"
@@ -33,6 +34,7 @@ TEST(Wiring, AllConfigurationsInstallInOrderAndTheContextStarts) {
     installConfigurations(ctx);
     installConfigurations(ctx);  // a second install adds nothing
     EXPECT_EQ(ctx.installedNames(), kOrder);
+    ctx.injector().mapShared<IRuntime, FakeRuntime>();
     ASSERT_NO_THROW(ctx.start());
     std::vector<std::string> configured;
     for (const auto& h : ctx.history())
@@ -62,6 +64,7 @@ TEST(Wiring, EverySignalRunsItsCommand) {
     };
     qv::di::Context ctx;
     installConfigurations(ctx);
+    ctx.injector().mapShared<IRuntime, FakeRuntime>();
     ctx.start();
     EXPECT_EQ(ctx.commands().mappings(), expected);
 }
@@ -103,6 +106,7 @@ TEST(Wiring, EveryViewInterfaceGetsItsMediator) {
     };
     qv::di::Context ctx;
     installConfigurations(ctx);
+    ctx.injector().mapShared<IRuntime, FakeRuntime>();
     ctx.start();
     std::vector<std::pair<std::string, std::string>> mapped;
     for (const auto& e : ctx.mediators().entries()) mapped.emplace_back(e.ifaceName, e.mediatorName);
@@ -113,6 +117,7 @@ TEST(Wiring, EveryViewInterfaceGetsItsMediator) {
 TEST(Wiring, SharedAndPerInjectionTypes) {
     qv::di::Context ctx;
     installConfigurations(ctx);
+    ctx.injector().mapShared<IRuntime, FakeRuntime>();
     ctx.start();
     auto& in = ctx.injector();
     EXPECT_EQ(in.get<IUserSession>(), in.get<IUserSession>());

@@ -25,3 +25,13 @@ public:
 private:
     int previous_;
 };
+
+// Sets the fetchers' overall deadline for the life of this object.
+class FetchDeadline {
+public:
+    explicit FetchDeadline(int ms) : previous_(URLFetcher::settings().deadlineMs) { URLFetcher::settings().deadlineMs = ms; }
+    ~FetchDeadline() { URLFetcher::settings().deadlineMs = previous_; }
+
+private:
+    int previous_;
+};
