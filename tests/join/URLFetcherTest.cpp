@@ -3,7 +3,9 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 
-#include "FakeMeetingServer.h"
+#include "FetchSettings.h"
+#include "support/FakeMeetingServer.h"
+#include "support/Wait.h"
 #include "core/util/URLFetcher.h"
 #include "core/util/UserAgent.h"
 

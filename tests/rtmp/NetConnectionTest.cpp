@@ -5,7 +5,7 @@
 #include <QJsonArray>
 #include <QTcpServer>
 
-#include "FakeServer.h"
+#include "support/FakeRtmpServer.h"
 #include "qv/rtmp/NetConnection.h"
 
 using namespace qv::rtmp;

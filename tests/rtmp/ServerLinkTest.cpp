@@ -4,7 +4,7 @@
 
 #include <QJsonArray>
 
-#include "FakeServer.h"
+#include "support/FakeRtmpServer.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/DefaultConnectionCallback.h"
 #include "core/connection/QuorviaConnection.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/presentation/ISlideRenderer.h"
-#include "view/navigation/pages/presentation/whiteboard/IWhiteboardCanvas.h"
+#include "model/whiteboard/IWhiteboardCanvas.h"
 
 class FakeCanvas : public IWhiteboardCanvas {
 public:

@@ -4,7 +4,7 @@
 #include <climits>
 #include <functional>
 
-#include "TestDoubles.h"
+#include "ModelDoubles.h"
 #include "model/presentation/PresentationList.h"
 #include "util/AnnotationUtil.h"
 

@@ -1,16 +1,13 @@
-#include "FakeMeetingServer.h"
+#include "support/FakeMeetingServer.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSslCertificate>
-#include <QThread>
 
-#include "core/util/URLFetcher.h"
+#include "support/TestPaths.h"
 
 FakeMeetingServer::FakeMeetingServer(const Options& options) {
-    const QString script = QString::fromLocal8Bit(qgetenv("QV_SOURCE_DIR")) + QStringLiteral("/tests/fake/meeting_http.py");
+    const QString script = sourceDir() + QStringLiteral("/tests/fake/meeting_http.py");
     QStringList args{script,
                      QStringLiteral("--scenario"), options.scenario,
                      QStringLiteral("--log"), dir_.filePath(QStringLiteral("requests.json")),
@@ -53,31 +50,3 @@ QJsonArray FakeMeetingServer::requests() const {
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QJsonDocument::fromJson(f.readAll()).array();
 }
-
-bool waitFor(const std::function<bool()>& pred, int timeoutMs) {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!pred()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-TrustTestCa::TrustTestCa(const QString& caFile) {
-    URLFetcher::settings().extraCaCertificates = QSslCertificate::fromPath(caFile);
-}
-
-TrustTestCa::~TrustTestCa() { URLFetcher::settings().extraCaCertificates.clear(); }
-
-FetchTimeout::FetchTimeout(int ms) : previous_(URLFetcher::settings().transferTimeoutMs) {
-    URLFetcher::settings().transferTimeoutMs = ms;
-}
-
-FetchTimeout::~FetchTimeout() { URLFetcher::settings().transferTimeoutMs = previous_; }
-
-FetchDeadline::FetchDeadline(int ms) : previous_(URLFetcher::settings().deadlineMs) {
-    URLFetcher::settings().deadlineMs = ms;
-}
-
-FetchDeadline::~FetchDeadline() { URLFetcher::settings().deadlineMs = previous_; }

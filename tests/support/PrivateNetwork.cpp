@@ -1,4 +1,4 @@
-#include "NetNamespace.h"
+#include "support/PrivateNetwork.h"
 
 #include <unistd.h>
 

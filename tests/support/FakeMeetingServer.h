@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
-#include <memory>
 
 class FakeMeetingServer {
 public:
@@ -39,34 +38,4 @@ private:
     int httpPort_ = 0;
     int httpsPort_ = 0;
     QString caFile_;
-};
-
-// Runs the event loop until pred() holds or timeoutMs pass; true when it holds.
-bool waitFor(const std::function<bool()>& pred, int timeoutMs);
-
-// Adds the server's CA to the fetchers' trusted certificates for the life of this object.
-class TrustTestCa {
-public:
-    explicit TrustTestCa(const QString& caFile);
-    ~TrustTestCa();
-};
-
-// Sets the fetchers' transfer time-out for the life of this object.
-class FetchTimeout {
-public:
-    explicit FetchTimeout(int ms);
-    ~FetchTimeout();
-
-private:
-    int previous_;
-};
-
-// Sets the fetchers' overall deadline for the life of this object.
-class FetchDeadline {
-public:
-    explicit FetchDeadline(int ms);
-    ~FetchDeadline();
-
-private:
-    int previous_;
 };

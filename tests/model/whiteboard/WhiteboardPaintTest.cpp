@@ -12,7 +12,7 @@
 
 #include "model/presentation/CursorIndicator.h"
 #include "util/AnnotationUtil.h"
-#include "view/navigation/pages/presentation/whiteboard/IWhiteboardCanvas.h"
+#include "model/whiteboard/IWhiteboardCanvas.h"
 
 namespace {
 
@@ -201,10 +201,4 @@ TEST(WhiteboardPaint, TextAndCursorDot) {
     dot.draw(canvas, 1.5, 0.2);
     canvas.paint();
     EXPECT_TRUE(near(canvas.at(40, 40), Qt::white, 5));
-}
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "TestDoubles.h"
+#include "ModelDoubles.h"
 #include "model/presentation/CursorIndicator.h"
 #include "model/whiteboard/Annotation.h"
 #include "model/whiteboard/AnnotationStatus.h"

@@ -2,8 +2,6 @@
 // Starts tests/fake/rtmp_server.py on a free loopback port for one test and stops it after; a
 // test can make it send any message at any time through control().
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,21 +10,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
-inline bool waitFor(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-// Lets the event loop run for a while (for checks that something does not happen).
-inline void spin(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
+#include "support/TestPaths.h"
+#include "support/Wait.h"
 
 class FakeRtmpServer {
 public:
@@ -40,7 +25,7 @@ public:
         f.close();
         log_ = dir_.filePath("log.jsonl");
         proc_.setProgram("python3");
-        proc_.setArguments({qEnvironmentVariable("QV_SOURCE_DIR") + "/tests/fake/rtmp_server.py", "--script",
+        proc_.setArguments({sourceDir() + "/tests/fake/rtmp_server.py", "--script",
                             script_, "--log", log_, "--lifetime", "60"});
         proc_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         proc_.start();
