@@ -39,6 +39,7 @@ SLIDE_FAULTS = {
     "oversized-undeclared": "a body of 21 MiB without a length, ended by closing the connection",
     "redirect-away": "a redirect to the same document on the host name localhost",
     "redirect-same": "a redirect to the document simple_shapes-layers on this address",
+    "stall": "no answer at all",
 }
 LANDING_PATH = "/client/Main.html"
 
@@ -281,6 +282,9 @@ def make_handler(server, scheme):
                 self.end_headers()
                 self.close_connection = True
                 self.send_zeros(big)
+                return
+            if name == "stall":
+                self.stall()
                 return
             if name in ("redirect-away", "redirect-same"):
                 target = ("%s://localhost:%d%ssimple_shapes-layers.swf" if name == "redirect-away" else

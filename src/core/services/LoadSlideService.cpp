@@ -104,9 +104,8 @@ void LoadSlideService::start() {
         if (finished_) return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() != QNetworkReply::NoError || status != 200) {
-            refuse(reply->error() != QNetworkReply::NoError ? reply->errorString()
-                                                            : QStringLiteral("status %1").arg(status),
-                   address);
+            // Not the client's error text: it repeats the whole address.
+            refuse(QStringLiteral("network error %1, status %2").arg(int(reply->error())).arg(status), address);
             finish(false);
             return;
         }
