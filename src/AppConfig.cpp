@@ -9,7 +9,6 @@
 #include "command/ShareMicrophoneCommand.h"
 #include "core/SaveData.h"
 #include "core/resources/ResourceManager.h"
-#include "core/runtime/FakeRuntime.h"
 #include "core/shell/MainParts.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/DeskshareConnection.h"
@@ -53,9 +52,10 @@ void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
     in.mapPerInjection<IQuorviaConnection, QuorviaConnection>();
     in.mapPerInjection<IVideoConnection, VideoConnection>();
 
-    // The shell's own collaborators. The application root replaces the runtime with the
-    // device's; a program without a root keeps the one whose answers are set by hand.
-    in.mapShared<IRuntime, FakeRuntime>();
+    // The shell's own collaborators. The runtime (IRuntime) is not mapped here: whoever builds
+    // the context chooses it before the context starts, so that the start-up check covers it and
+    // no program runs on a stand-in by default. The application root maps the device's; tests
+    // and tools choose FakeRuntime.
     in.mapShared<IMain, MainParts>();
     in.mapShared<IResourceManager, ResourceManager>();
 
