@@ -42,6 +42,7 @@ SLIDE_FAULTS = {
     "redirect-away": "a redirect to the same document on the host name localhost",
     "redirect-same": "a redirect to the document simple_shapes-layers on this address",
     "stall": "no answer at all",
+    "trickle": "a declared body of 1 MiB sent one byte every 50 ms",
 }
 LANDING_PATH = "/client/Main.html"
 
@@ -371,6 +372,21 @@ def make_handler(server, scheme):
                 return
             if name == "stall":
                 self.stall()
+                return
+            if name == "trickle":
+                self.send_response(200)
+                self.send_header("Content-Type", "application/x-shockwave-flash")
+                self.send_header("Content-Length", str(1 << 20))
+                self.end_headers()
+                try:
+                    for _ in range(1 << 20):
+                        if server.stop.wait(0.05):
+                            break
+                        self.wfile.write(b"F")
+                        self.wfile.flush()
+                except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
+                    pass
+                self.close_connection = True
                 return
             if name in ("redirect-away", "redirect-same"):
                 target = ("%s://localhost:%d%ssimple_shapes-layers.swf" if name == "redirect-away" else

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -192,16 +193,32 @@ TEST(LoadSlide, WhichAddressesLoad) {
     }
 }
 
-TEST(LoadSlide, AStalledDownloadEndsAtTheTransferTimeOut) {
+TEST(LoadSlide, SlowServersEndTheDownload) {
     Served s;
     ASSERT_TRUE(s.srv->started());
-    FetchTimeout timeout(300);
-    Loading l;
-    l.join(s.http("/quorvia/api/join"), "");
-    const SlidePtr slide = slideAt(s.http("/quorvia/presentation/stall.swf"));
-    l.load(slide, "deck-1");
-    ASSERT_TRUE(l.settled(slide, 5000));
-    EXPECT_FALSE(slide->loaded());
+    struct Case {
+        const char* what;
+        const char* slide;
+        int idleMs, deadlineMs;
+    };
+    const std::vector<Case> cases = {
+        {"no answer: the idle time-out", "stall", 300, 60000},
+        {"a byte now and then: the deadline", "trickle", 3000, 600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FetchTimeout timeout(c.idleMs);
+        FetchDeadline deadline(c.deadlineMs);
+        Loading l;
+        l.join(s.http("/quorvia/api/join"), "");
+        const SlidePtr slide = slideAt(s.http(QStringLiteral("/quorvia/presentation/%1.swf").arg(c.slide)));
+        QElapsedTimer t;
+        t.start();
+        l.load(slide, "deck-1");
+        ASSERT_TRUE(l.settled(slide, 5000));
+        EXPECT_LT(t.elapsed(), 2500);
+        EXPECT_FALSE(slide->loaded());
+    }
 }
 
 TEST(LoadSlide, OneDownloadAndOneHistoryRequestPerSlide) {
