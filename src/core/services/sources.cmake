@@ -18,4 +18,5 @@ target_sources(qv_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WhiteboardService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadSlideService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SlideLoads.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UsersService.cpp
 )
