@@ -257,6 +257,20 @@ TEST(LoadSlide, OneDownloadAndOneHistoryRequestPerSlide) {
     EXPECT_EQ(l.whiteboard->requests, (std::vector<QString>{"deck-1/4", "deck-1/5", "deck-1/4"}));
 }
 
+TEST(LoadSlide, DownloadsUnderWayEndWithTheirOwner) {
+    Served s;
+    ASSERT_TRUE(s.srv->started());
+    const SlidePtr slide = slideAt(s.http("/quorvia/presentation/stall.swf"));
+    {
+        Loading l;
+        l.join(s.http("/quorvia/api/join"), "");
+        l.load(slide, "deck-1");
+        ASSERT_TRUE(waitFor([&] { return slideRequests(*s.srv) == 1; }, 5000));
+    }
+    spin(200);
+    EXPECT_FALSE(slide->loaded());
+}
+
 TEST(LoadSlide, NoSlideNoDownloadNoHistory) {
     Loading l;
     l.join("http://127.0.0.1/quorvia/api/join", "");
