@@ -56,6 +56,8 @@ TEST(UsersReceiver, EachMessageChangesTheModelAndSignalsInOrder) {
          [](Fixture& f) { EXPECT_TRUE(f.guestIds().isEmpty()); }},
         {"local guest denied", nothing, "guest_access_denied", msg(R"({"userId":"w_1","response":false})"),
          {"guestEntrance false"}, nullptr},
+        {"local guest denied, no response member: denied as the name says", nothing, "guest_access_denied",
+         msg(R"({"userId":"w_1"})"), {"guestEntrance false"}, nullptr},
         {"another guest answered: only leaves the guest list",
          [](Fixture& f) {
              f.send("participantJoined", {{"user", participant("w_9", {{"guest", true}, {"waitingForAcceptance", true}})}});

@@ -16,6 +16,7 @@
 #include "command/PresenterSignal.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/QuorviaConnection.h"
+#include "core/runtime/FakeRuntime.h"
 #include "core/services/UsersService.h"
 #include "model/ConferenceParameters.h"
 
@@ -246,6 +247,22 @@ TEST(UsersService, ReceiverOnTheLinkAndTheLogoutOfAnEndedMeeting) {
     EXPECT_EQ(f.session->logoutSignal().numListeners(), 1u);
 }
 
+TEST(UsersService, SessionAndLinkGoWithTheirOwners) {
+    // The link owns the receiver as a listener; the receiver must not own the session back, or
+    // session, link and receiver keep each other (and a live socket) forever.
+    std::weak_ptr<UserSession> session;
+    std::weak_ptr<IQuorviaConnection> link;
+    {
+        ServiceFixture f(false);
+        session = f.session;
+        link = f.session->mainConnection();
+        f.wire->srv.sendMessage("meetingMuted", QJsonObject{{"meetingMuted", true}});
+        ASSERT_TRUE(waitFor([&] { return f.session->meetingMuted(); }));
+    }
+    EXPECT_TRUE(session.expired());
+    EXPECT_TRUE(link.expired());
+}
+
 TEST(UsersService, ListenersChangedOrLinkClosedInsideAMessage) {
     // A listener before the users receiver adds a listener, removes one, or closes the link (and
     // drops the last reference to it) while a message is handed out; the receiver after it still
@@ -363,6 +380,7 @@ TEST(UsersCommands, FlavourTableThroughTheWiring) {
         SCOPED_TRACE(r.what);
         qv::di::Context ctx;
         installConfigurations(ctx);
+        ctx.injector().mapShared<IRuntime, FakeRuntime>();
         ctx.start();
         auto& in = ctx.injector();
         auto session = in.get<IUserSession>();

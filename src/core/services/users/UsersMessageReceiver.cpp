@@ -25,7 +25,7 @@ UsersMessageReceiver::UsersMessageReceiver() {
     t.add(QStringLiteral("validateAuthTokenTimedOut"), [this] { onTokenTimedOut(); });
     row(t, this, "get_guest_policy_reply", &decodeGuestPolicy, &R::onGuestPolicy);
     row(t, this, "response_to_guest", &decodeGuestResponse, &R::onGuestResponse);
-    row(t, this, "guest_access_denied", &decodeGuestResponse, &R::onGuestResponse);
+    row(t, this, "guest_access_denied", &decodeGuestDenied, &R::onGuestResponse);
     row(t, this, "getUsersReply", &decodeUsersReply, &R::onUsersReply);
     row(t, this, "participantJoined", &decodeParticipantJoined, &R::onParticipantJoined);
     row(t, this, "participantLeft", &decodeUserInUser, &R::onParticipantLeft);

@@ -66,6 +66,15 @@ std::optional<GuestResponse> decodeGuestResponse(const QVariantMap& body, Reject
     });
 }
 
+std::optional<GuestResponse> decodeGuestDenied(const QVariantMap& body, Rejection& why) {
+    return decodeMsg<GuestResponse>(body, why, [](Fields& f) {
+        GuestResponse r;
+        r.userId = f.text(k("userId"));
+        r.response = f.optFlag(k("response"));
+        return r;
+    });
+}
+
 std::optional<UsersReply> decodeUsersReply(const QVariantMap& body, Rejection& why) {
     return decodeMsg<UsersReply>(body, why, [](Fields& f) {
         UsersReply r;

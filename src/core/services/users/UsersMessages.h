@@ -120,6 +120,8 @@ using qv::msg::Rejection;
 std::optional<TokenReply> decodeTokenReply(const QVariantMap& body, Rejection& why);
 std::optional<GuestPolicyReply> decodeGuestPolicy(const QVariantMap& body, Rejection& why);
 std::optional<GuestResponse> decodeGuestResponse(const QVariantMap& body, Rejection& why);
+// The same, where an absent `response` is the refusal the message's name says.
+std::optional<GuestResponse> decodeGuestDenied(const QVariantMap& body, Rejection& why);
 std::optional<UsersReply> decodeUsersReply(const QVariantMap& body, Rejection& why);
 std::optional<ParticipantJoined> decodeParticipantJoined(const QVariantMap& body, Rejection& why);
 // `user.userId`.
