@@ -19,6 +19,9 @@
 #include "model/presentation/PresentationList.h"
 #include "util/CheckedNumber.h"
 
+// Readable failures: the text, not its bytes.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 QVariantMap msgBody(const QString& msg) { return {{QStringLiteral("msg"), msg}}; }

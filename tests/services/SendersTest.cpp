@@ -18,6 +18,9 @@
 #include "model/presentation/ISlideRendererFactory.h"
 #include "model/presentation/PresentationList.h"
 
+// Readable failures: the text, not its bytes.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 // A logged AMF object ({"$object": [[name, value]...]}) as a plain JSON object.

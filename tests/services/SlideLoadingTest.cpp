@@ -19,6 +19,9 @@
 #include "model/UserSession.h"
 #include "qv/log/Log.h"
 
+// Readable failures: the text, not its bytes.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 QString corpusDir() {
