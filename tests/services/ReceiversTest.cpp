@@ -97,7 +97,9 @@ TEST(ChatMessageReceiver, FilesPublicAndPrivateMessages) {
         f.chat->chatMessageChangeSignal().add([&](const QString& partner) { announced.push_back(partner); });
         f.receiver.onMessage(c.name, asBody(c.record));
         EXPECT_EQ(f.snapshot(), c.expected);
-        if (QString(c.name) == "ChatReceivePrivateMessageCommand") EXPECT_EQ(announced.size(), 1u);
+        if (QString(c.name) == "ChatReceivePrivateMessageCommand") {
+            EXPECT_EQ(announced.size(), 1u);
+        }
     }
 }
 
@@ -450,8 +452,12 @@ TEST(PresentMessageReceiver, SlideRegionCursorRemoveAndShare) {
         EXPECT_EQ(p1->currentSlideNum(), c.slide);
         EXPECT_EQ(f.list().currentPresentation()->id(), c.shown);
         EXPECT_EQ(f.counts(), c.counts);
-        if (*c.extra) EXPECT_TRUE(f.snapshot().split('\n').contains(c.extra)) << f.snapshot().toStdString();
-        if (QString(c.what).startsWith("removing")) EXPECT_EQ(f.list().getPresentationByID("p2"), nullptr);
+        if (*c.extra) {
+            EXPECT_TRUE(f.snapshot().split('\n').contains(c.extra)) << f.snapshot().toStdString();
+        }
+        if (QString(c.what).startsWith("removing")) {
+            EXPECT_EQ(f.list().getPresentationByID("p2"), nullptr);
+        }
     }
 }
 

@@ -141,7 +141,9 @@ TEST(ChatMessageSender, SendsTheTenFieldRecordAndReportsTheOutcome) {
         EXPECT_EQ(failures, c.failure.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.failure});
         EXPECT_EQ(m.chat->publicChat().count(), c.publicMessages);
         EXPECT_EQ(m.chat->privateChats().count(), c.privateChats);
-        if (c.privateChats) EXPECT_EQ(m.chat->privateChats().items()[0]->userID(), "w_9");  // our own message
+        if (c.privateChats) {
+            EXPECT_EQ(m.chat->privateChats().items()[0]->userID(), "w_9");  // our own message
+        }
     }
 }
 

@@ -188,7 +188,9 @@ TEST(LoadSlide, WhichAddressesLoad) {
         EXPECT_EQ(seen - before, c.requests);
         before = seen;
         // Refusals are logged without the address's query.
-        if (!c.loaded) EXPECT_FALSE(capture->lines.isEmpty());
+        if (!c.loaded) {
+            EXPECT_FALSE(capture->lines.isEmpty());
+        }
         for (const QString& line : capture->lines) EXPECT_FALSE(line.contains("s3cret")) << line.toStdString();
         // The history is asked for at once, whatever becomes of the download.
         EXPECT_EQ(l.whiteboard->requests, std::vector<QString>{"deck-1/1"});
