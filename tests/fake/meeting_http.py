@@ -354,11 +354,15 @@ def make_handler(server, scheme):
                 raise ValueError(variant)
 
         def slide(self, name, scheme, port):
+            # One request per connection: a kept-alive connection that the client finds closed
+            # is retried, and the request log must show each download once.
+            self.close_connection = True
             big = 21 * 1024 * 1024
             if name == "oversized":
                 self.send_response(200)
                 self.send_header("Content-Type", "application/x-shockwave-flash")
                 self.send_header("Content-Length", str(big))
+                self.send_header("Connection", "close")
                 self.end_headers()
                 self.send_zeros(big)
                 return
@@ -377,6 +381,7 @@ def make_handler(server, scheme):
                 self.send_response(200)
                 self.send_header("Content-Type", "application/x-shockwave-flash")
                 self.send_header("Content-Length", str(1 << 20))
+                self.send_header("Connection", "close")
                 self.end_headers()
                 try:
                     for _ in range(1 << 20):
@@ -391,18 +396,19 @@ def make_handler(server, scheme):
             if name in ("redirect-away", "redirect-same"):
                 target = ("%s://localhost:%d%ssimple_shapes-layers.swf" if name == "redirect-away" else
                           "%s://127.0.0.1:%d%ssimple_shapes-layers.swf") % (scheme, port, SLIDES_PATH)
-                self.reply(302, "", "text/html", [("Location", target)])
+                self.reply(302, "", "text/html", [("Location", target), ("Connection", "close")])
                 return
             # Only a folder name of the corpus: no separators, no dot-dot.
             folders = sorted(os.listdir(server.slides_dir)) if server.slides_dir else []
             if name not in folders:
-                self.reply(404, "<html>not found</html>", "text/html")
+                self.reply(404, "<html>not found</html>", "text/html", [("Connection", "close")])
                 return
             with open(os.path.join(server.slides_dir, name, "document.swf"), "rb") as f:
                 data = f.read()
             self.send_response(200)
             self.send_header("Content-Type", "application/x-shockwave-flash")
             self.send_header("Content-Length", str(len(data)))
+            self.send_header("Connection", "close")
             self.end_headers()
             self.wfile.write(data)
 

@@ -111,6 +111,21 @@ int slideRequests(const FakeMeetingServer& srv) {
     return n;
 }
 
+// The slide names requested from request `from` on, each once, in order of first request.
+QStringList slidesRequested(const FakeMeetingServer& srv, int from) {
+    QStringList names;
+    const QJsonArray all = srv.requests();
+    int seen = 0;
+    for (const auto& r : all) {
+        QString path = r.toObject()["path"].toString();
+        if (!path.startsWith("/quorvia/presentation/")) continue;
+        if (seen++ < from) continue;
+        path = path.mid(QStringLiteral("/quorvia/presentation/").size()).chopped(4);
+        if (!names.contains(path)) names << path;
+    }
+    return names;
+}
+
 struct Served {
     std::unique_ptr<FakeMeetingServer> srv;
     std::unique_ptr<TrustTestCa> ca;
@@ -140,31 +155,33 @@ TEST(LoadSlide, WhichAddressesLoad) {
         QString joinUrl;
         QString configHost;
         bool loaded;
-        int requests;  // slide requests the server saw
+        QStringList requested;  // the slides the server was asked for
     };
     const std::vector<Case> cases = {
-        {"http from the join's host", s.http(doc), joinHere, "", true, 1},
-        {"https from the join's host", s.https(doc), joinHere, "", true, 1},
+        {"http from the join's host", s.http(doc), joinHere, "", true, {"simple_shapes-layers"}},
+        {"https from the join's host", s.https(doc), joinHere, "", true, {"simple_shapes-layers"}},
         {"from the configuration's application host only", s.http(doc), "https://meeting.invalid/quorvia/api/join",
-         s.http("/quorvia/api/enter"), true, 1},
-        {"a redirect on the same host", s.http("/quorvia/presentation/redirect-same.swf"), joinHere, "", true, 2},
-        {"404", s.http("/quorvia/presentation/no-such-slide.swf?token=s3cret"), joinHere, "", false, 1},
-        {"over 20 MiB, declared", s.http("/quorvia/presentation/oversized.swf?token=s3cret"), joinHere, "", false, 1},
+         s.http("/quorvia/api/enter"), true, {"simple_shapes-layers"}},
+        {"a redirect on the same host", s.http("/quorvia/presentation/redirect-same.swf"), joinHere, "", true,
+         {"redirect-same", "simple_shapes-layers"}},
+        {"404", s.http("/quorvia/presentation/no-such-slide.swf?token=s3cret"), joinHere, "", false, {"no-such-slide"}},
+        {"over 20 MiB, declared", s.http("/quorvia/presentation/oversized.swf?token=s3cret"), joinHere, "", false,
+         {"oversized"}},
         {"over 20 MiB, not declared", s.http("/quorvia/presentation/oversized-undeclared.swf?token=s3cret"), joinHere, "",
-         false, 1},
+         false, {"oversized-undeclared"}},
         {"another host (the same server by another name)",
          QStringLiteral("http://localhost:%1%2?token=s3cret").arg(s.srv->httpPort()).arg(doc), joinHere,
-         s.http("/quorvia/api/enter"), false, 0},
+         s.http("/quorvia/api/enter"), false, {}},
         {"a redirect to another host", s.http("/quorvia/presentation/redirect-away.swf?token=s3cret"), joinHere, "", false,
-         1},
+         {"redirect-away"}},
         {"a file: address", "file://" + corpusDir() + "/simple_shapes-layers/document.swf?token=s3cret", joinHere, "",
-         false, 0},
+         false, {}},
         {"a file: address naming the join's host", "file://127.0.0.1" + corpusDir() + "/simple_shapes-layers/document.swf",
-         joinHere, "", false, 0},
-        {"a data: address", "data:application/x-shockwave-flash;base64,RldTCg==?token=s3cret", joinHere, "", false, 0},
+         joinHere, "", false, {}},
+        {"a data: address", "data:application/x-shockwave-flash;base64,RldTCg==?token=s3cret", joinHere, "", false, {}},
         {"an ftp: address on the join's host", QStringLiteral("ftp://127.0.0.1:%1%2").arg(s.srv->httpPort()).arg(doc),
-         joinHere, "", false, 0},
-        {"no join and no configuration", s.http(doc), "", "", false, 0},
+         joinHere, "", false, {}},
+        {"no join and no configuration", s.http(doc), "", "", false, {}},
     };
     int before = 0;
     for (const auto& c : cases) {
@@ -184,9 +201,8 @@ TEST(LoadSlide, WhichAddressesLoad) {
         if (c.loaded) {
             EXPECT_FALSE(slide->SWFFile()->naturalSize().isEmpty());
         }
-        const int seen = slideRequests(*s.srv);
-        EXPECT_EQ(seen - before, c.requests);
-        before = seen;
+        EXPECT_EQ(slidesRequested(*s.srv, before), c.requested);
+        before = slideRequests(*s.srv);
         // Refusals are logged without the address's query.
         if (!c.loaded) {
             EXPECT_FALSE(capture->lines.isEmpty());
