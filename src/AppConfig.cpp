@@ -9,6 +9,7 @@
 #include "command/ShareMicrophoneCommand.h"
 #include "core/SaveData.h"
 #include "core/resources/ResourceManager.h"
+#include "core/runtime/FakeLocalNotifications.h"
 #include "core/runtime/FakeRuntime.h"
 #include "core/shell/MainParts.h"
 #include "core/connection/BaseConnection.h"
@@ -50,6 +51,7 @@ void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
     // The shell's own collaborators. The application root replaces the runtime with the
     // device's; a program without a root keeps the one whose answers are set by hand.
     in.mapShared<IRuntime, FakeRuntime>();
+    in.mapShared<ILocalNotifications, FakeLocalNotifications>();
     in.mapShared<IMain, MainParts>();
     in.mapShared<IResourceManager, ResourceManager>();
 

@@ -7,6 +7,7 @@
 
 #include "Configurations.h"
 #include "core/resources/ResourceManager.h"
+#include "core/runtime/DesktopNotifications.h"
 #include "core/runtime/QtRuntime.h"
 #include "core/shell/MainParts.h"
 #include "core/view/ViewRegistry.h"
@@ -19,6 +20,7 @@ extern void qml_register_types_Quorvia();
 
 Main::Main(QObject* parent)
     : QObject(parent), mapRuntime_([](qv::di::Injector& in) { in.mapShared<IRuntime, QtRuntime>(); }),
+      mapNotifications_([](qv::di::Injector& in) { in.mapShared<ILocalNotifications, DesktopNotifications>(); }),
       context_(std::make_unique<qv::di::Context>()) {}
 
 Main::~Main() {
@@ -60,8 +62,10 @@ void Main::preinitializeHandler() {
 void Main::setupContext() {
     installConfigurations(*context_);
     context_->start();
-    // Nothing has asked for the runtime yet: the device's takes the place of the wiring's.
+    // Nothing has asked for the runtime or the notifications yet: the device's take the place of
+    // the wiring's.
     mapRuntime_(context_->injector());
+    mapNotifications_(context_->injector());
     runtime_ = context_->injector().get<IRuntime>();
     parts_ = std::dynamic_pointer_cast<MainParts>(context_->injector().get<IMain>());
     resources_ = std::dynamic_pointer_cast<ResourceManager>(context_->injector().get<IResourceManager>());

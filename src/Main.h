@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/runtime/ILocalNotifications.h"
 #include "core/runtime/IRuntime.h"
 #include "qv/di/Context.h"
 
@@ -28,6 +29,12 @@ public:
     template <class R>
     void useRuntime() {
         mapRuntime_ = [](qv::di::Injector& in) { in.mapShared<IRuntime, R>(); };
+    }
+    // The local notifications: the desktop's notification service unless a test chooses
+    // another before start().
+    template <class N>
+    void useNotifications() {
+        mapNotifications_ = [](qv::di::Injector& in) { in.mapShared<ILocalNotifications, N>(); };
     }
 
     // Context, logging, soft-keyboard resizing and locales, in that order; then the shell's
@@ -56,6 +63,7 @@ private:
     void stageOrientationChangingHandler();
 
     std::function<void(qv::di::Injector&)> mapRuntime_;
+    std::function<void(qv::di::Injector&)> mapNotifications_;
     std::unique_ptr<qv::di::Context> context_;
     std::shared_ptr<IRuntime> runtime_;
     std::shared_ptr<MainParts> parts_;

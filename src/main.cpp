@@ -2,12 +2,20 @@
 #include <cstdio>
 
 #include "Main.h"
+#include "core/runtime/InvocationChannel.h"
+#include "core/runtime/QtRuntime.h"
 #include "qv/di/Errors.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("quorvia-client"));
     QGuiApplication::setApplicationVersion(QStringLiteral(QV_VERSION));
+
+    // A join link for a client that already runs goes to it; this launch then ends.
+    InvocationChannel channel(InvocationChannel::defaultPath());
+    const QString link = InvocationChannel::joinLinkOf(app.arguments().mid(1));
+    if (!link.isEmpty() && channel.handOver(link)) return 0;
+
     Main root;
     try {
         root.start();
@@ -16,5 +24,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!root.window()) return 1;
+    if (auto runtime = std::dynamic_pointer_cast<QtRuntime>(root.runtime()); runtime && channel.listen())
+        QObject::connect(&channel, &InvocationChannel::linkReceived, runtime.get(),
+                         [runtime](const QString& l) { runtime->invokeWith({l}); });
     return app.exec();
 }

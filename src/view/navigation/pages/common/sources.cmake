@@ -1,3 +1,12 @@
+target_sources(qv_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/MenuButtonsViewMediator.cpp
+)
 target_sources(qv_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MenuButtonsView.h
+  ${CMAKE_CURRENT_LIST_DIR}/PushToTalkButton.h
+)
+qv_add_qml(
+  ${CMAKE_CURRENT_LIST_DIR}/MenuButtons.qml
+  ${CMAKE_CURRENT_LIST_DIR}/PageActionButton.qml
+  ${CMAKE_CURRENT_LIST_DIR}/PageMessage.qml
 )

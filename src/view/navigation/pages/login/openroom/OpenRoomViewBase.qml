@@ -1,13 +1,79 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Quorvia
 
+// The open-room page: a meeting address to open in the browser, and the way to the recent rooms.
 OpenRoomView {
+    id: view
     objectName: "OpenRoomPage"
 
-    Text {
-        objectName: "placeholderText"
+    Rectangle { anchors.fill: parent; color: MainshellStyle.background }
+
+    ColumnLayout {
         anchors.centerIn: parent
-        text: "OpenRoom"
-        textFormat: Text.PlainText
+        width: Math.min(parent.width - MainshellStyle.dp(48), MainshellStyle.dp(480))
+        spacing: MainshellStyle.dp(16)
+
+        IconImage {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: MainshellStyle.dp(72)
+            Layout.preferredHeight: MainshellStyle.dp(72)
+            name: MainshellStyle.icon("ic_zelto_iconballoon_72dip")
+        }
+        Text {
+            objectName: "openRoomLabel"
+            Layout.fillWidth: true
+            text: texts.text("openRoom.label")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            color: MainshellStyle.text
+            font.pixelSize: MainshellStyle.dp(18)
+        }
+        TextField {
+            id: inputRoom
+            objectName: "inputRoom"
+            Layout.fillWidth: true
+            Layout.preferredHeight: MainshellStyle.dp(48)
+            font.pixelSize: MainshellStyle.dp(16)
+            placeholderText: texts.text("openRoom.placeholder")
+            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+            Accessible.name: texts.text("openRoom.label")
+            onTextChanged: view.inputRoom = text
+            Keys.onPressed: (event) => view.keyPressed(event.key)
+        }
+        PageActionButton {
+            objectName: "goButton"
+            Layout.fillWidth: true
+            part: view.goButton
+            text: texts.text("openRoom.go")
+        }
+        NavigationButton {
+            id: recentRoomsBtn
+            objectName: "recentRoomsBtn"
+            Layout.fillWidth: true
+            Layout.preferredHeight: MainshellStyle.dp(48)
+            navigateTo: ["RecentRoom"]
+            label: texts.text("openRoom.recentRooms")
+            skin: Item {
+                property Item hostComponent
+                Rectangle {
+                    anchors.fill: parent
+                    radius: MainshellStyle.dp(4)
+                    color: parent.hostComponent && parent.hostComponent.pressed ? MainshellStyle.backgroundPressed : MainshellStyle.background
+                    border.color: MainshellStyle.accent
+                }
+                Text {
+                    anchors.centerIn: parent
+                    text: parent.hostComponent ? parent.hostComponent.label : ""
+                    textFormat: Text.PlainText
+                    color: MainshellStyle.accent
+                    font.pixelSize: MainshellStyle.dp(16)
+                    font.bold: true
+                }
+            }
+            Accessible.name: label
+        }
     }
 }
