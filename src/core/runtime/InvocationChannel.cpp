@@ -56,10 +56,11 @@ bool InvocationChannel::handOver(const QString& link, int timeoutMs) const {
     socket.connectToServer(path_);
     if (!socket.waitForConnected(timeoutMs)) return false;
     socket.write(line);
-    if (!socket.waitForBytesWritten(timeoutMs)) return false;
-    // The listener closes its side once it has the line.
-    socket.waitForDisconnected(timeoutMs);
-    return socket.bytesToWrite() == 0;
+    // The line waits in the socket for the listener, also once this launch has gone.
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(timeoutMs)) return false;
+    socket.disconnectFromServer();
+    return true;
 }
 
 bool InvocationChannel::listen() {
@@ -93,7 +94,8 @@ void InvocationChannel::onNewConnection() {
             peer->deleteLater();
             continue;
         }
-        peer->setReadBufferSize(kMaxLineBytes + 1);
+        // Room for the longest link and its line end (CR LF).
+        peer->setReadBufferSize(kMaxLineBytes + 2);
         QTimer::singleShot(kReadTimeoutMs, peer, [peer] { peer->abort(); });
         connect(peer, &QLocalSocket::readyRead, this, [this, peer] { onReadyRead(peer); });
         if (peer->bytesAvailable() > 0) onReadyRead(peer);
@@ -103,10 +105,10 @@ void InvocationChannel::onNewConnection() {
 void InvocationChannel::onReadyRead(QLocalSocket* peer) {
     if (!peer->canReadLine()) {
         // No line end within the cap: not a link.
-        if (peer->bytesAvailable() > kMaxLineBytes) peer->abort();
+        if (peer->bytesAvailable() >= kMaxLineBytes + 2) peer->abort();
         return;
     }
-    QByteArray line = peer->readLine(kMaxLineBytes + 1);
+    QByteArray line = peer->readLine(kMaxLineBytes + 3);
     const bool whole = line.endsWith('\n');
     line.chop(whole ? 1 : 0);
     if (line.endsWith('\r')) line.chop(1);
