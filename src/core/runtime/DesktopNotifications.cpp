@@ -41,13 +41,19 @@ void DesktopNotifications::post(const LocalNotification& n) {
     call << QCoreApplication::applicationName() << idOf(n.code) << QString() << n.title << n.body << QStringList()
          << hints << (n.ongoing ? 0 : -1);
     const int generation = ++pending_[n.code];
+    inFlight_.insert(n.code);
     cancelWhenNumbered_.remove(n.code);
     auto* watcher = new QDBusPendingCallWatcher(busByName(busName_).asyncCall(call, kCallTimeoutMs), this);
     const QString code = n.code;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, code, generation](QDBusPendingCallWatcher* w) {
         QDBusPendingReply<uint> reply = *w;
         w->deleteLater();
-        if (reply.isError() || pending_.value(code) != generation) return;
+        if (pending_.value(code) != generation) return;  // a later post of the code answers for it
+        inFlight_.remove(code);
+        if (reply.isError()) {
+            cancelWhenNumbered_.remove(code);
+            return;
+        }
         const uint id = reply.value();
         if (cancelWhenNumbered_.take(code)) {
             QDBusMessage close = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("CloseNotification"));
@@ -60,12 +66,10 @@ void DesktopNotifications::post(const LocalNotification& n) {
 }
 
 void DesktopNotifications::cancel(const QString& code) {
+    // Posted, and its number still on its way: closed when it arrives.
+    if (inFlight_.contains(code)) cancelWhenNumbered_.insert(code, true);
     const uint id = ids_.take(code);
-    if (id == 0) {
-        // Posted, and its number is still on its way.
-        if (pending_.contains(code)) cancelWhenNumbered_.insert(code, true);
-        return;
-    }
+    if (id == 0) return;
     QDBusConnection bus = busByName(busName_);
     if (!bus.isConnected()) return;
     QDBusMessage close = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("CloseNotification"));

@@ -4,6 +4,7 @@
 // and cancelling do nothing.
 
 #include <QHash>
+#include <QSet>
 #include <QObject>
 
 #include "core/runtime/ILocalNotifications.h"
@@ -33,5 +34,6 @@ private:
     // arrives is closed when it does.
     QHash<QString, uint> ids_;
     QHash<QString, int> pending_;
+    QSet<QString> inFlight_;
     QHash<QString, bool> cancelWhenNumbered_;
 };
