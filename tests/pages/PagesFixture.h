@@ -1,6 +1,6 @@
 #pragma once
-// The real wiring with every page's configuration, started, on the fake runtime and the
-// recording notifications. Joins are recorded instead of run: the pages' tests look at what a
+// The wiring with the entry pages' and the menu's configurations, started, on the fake runtime
+// and the recording notifications. Joins are recorded instead of run: the pages' tests look at what a
 // page asks for, not at the join sequence.
 
 #include <gtest/gtest.h>
@@ -63,6 +63,8 @@ struct PagesFixture : ::testing::Test {
         ctx.install<DisconnectPageConfig>();
         ctx.install<GuestPageConfig>();
         ctx.install<MenuButtonsConfig>();
+        ctx.injector().mapShared<IRuntime, FakeRuntime>();
+        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
         ctx.start();
         runtime = std::dynamic_pointer_cast<FakeRuntime>(ctx.injector().get<IRuntime>());
         notifications = std::dynamic_pointer_cast<FakeLocalNotifications>(ctx.injector().get<ILocalNotifications>());

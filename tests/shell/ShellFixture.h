@@ -1,9 +1,10 @@
 #pragma once
-// The whole wiring, started, with the fake runtime it maps when there is no root.
+// The whole wiring, started, on the fake runtime.
 
 #include <gtest/gtest.h>
 
 #include "Configurations.h"
+#include "core/runtime/FakeLocalNotifications.h"
 #include "core/runtime/FakeRuntime.h"
 #include "core/shell/MainParts.h"
 #include "model/UserUISession.h"
@@ -16,6 +17,8 @@ struct ShellFixture : ::testing::Test {
 
     ShellFixture() {
         installConfigurations(ctx);
+        ctx.injector().mapShared<IRuntime, FakeRuntime>();
+        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
         ctx.start();
         runtime = std::dynamic_pointer_cast<FakeRuntime>(ctx.injector().get<IRuntime>());
         ui = std::dynamic_pointer_cast<UserUISession>(ctx.injector().get<IUserUISession>());

@@ -42,7 +42,7 @@ MenuButtonsView {
             includeInLayout: false
             visible: includeInLayout
             opacity: shown ? 1 : 0
-            Accessible.name: texts.text("menu.deskshare")
+            Accessible.name: Texts.text("menu.deskshare")
         }
         NavigationButton {
             id: videoChatBtn
@@ -52,7 +52,7 @@ MenuButtonsView {
             skin: NavigationButtonSkin {}
             icon: MainshellStyle.icon("ic_videocam_black_32dip")
             navigateTo: ["videochat"]
-            Accessible.name: texts.text("menu.videoChat")
+            Accessible.name: Texts.text("menu.videoChat")
         }
         NavigationButton {
             id: presentationBtn
@@ -62,7 +62,7 @@ MenuButtonsView {
             skin: NavigationButtonSkin {}
             icon: MainshellStyle.icon("1477445563_device_board_presentation_content_chart_glyph_32dip")
             navigateTo: ["presentation"]
-            Accessible.name: texts.text("menu.presentation")
+            Accessible.name: Texts.text("menu.presentation")
         }
         NavigationButton {
             id: chatBtn
@@ -72,7 +72,7 @@ MenuButtonsView {
             skin: NavigationButtonSkin {}
             icon: MainshellStyle.icon("ic_question_answer_black_32dip")
             navigateTo: ["chatrooms", "chat", "selectparticipant"]
-            Accessible.name: texts.text("menu.chat")
+            Accessible.name: Texts.text("menu.chat")
         }
         NavigationButton {
             id: participantsBtn
@@ -82,7 +82,7 @@ MenuButtonsView {
             skin: NavigationButtonSkin {}
             icon: MainshellStyle.icon("ic_supervisor_account_black_32dip")
             navigateTo: ["participants", "userdetais"]
-            Accessible.name: texts.text("menu.participants")
+            Accessible.name: Texts.text("menu.participants")
         }
         Item {
             id: pushToTalkSpacer
@@ -98,7 +98,7 @@ MenuButtonsView {
             skin: PushToTalkBtnSkin {}
             shown: false
             visible: shown
-            Accessible.name: texts.text("menu.pushToTalk")
+            Accessible.name: Texts.text("menu.pushToTalk")
         }
     }
 }

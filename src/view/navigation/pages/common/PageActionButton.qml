@@ -6,12 +6,12 @@ import Quorvia
 // laid out with its PageButton and forwarding its clicks to it.
 Button {
     id: control
-    property QtObject part
+    property PageButton part
     property bool outlined: false
 
     visible: part ? part.shown : true
     implicitHeight: MainshellStyle.dp(48)
-    implicitWidth: Math.max(MainshellStyle.dp(160), contentItem.implicitWidth + leftPadding + rightPadding)
+    implicitWidth: Math.max(MainshellStyle.dp(128), contentItem.implicitWidth + leftPadding + rightPadding)
     leftPadding: MainshellStyle.dp(24)
     rightPadding: MainshellStyle.dp(24)
     font.pixelSize: MainshellStyle.dp(16)

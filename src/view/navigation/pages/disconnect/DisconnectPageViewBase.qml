@@ -28,12 +28,12 @@ DisconnectPageView {
                 objectName: "exitButton"
                 part: view.exitButton
                 outlined: true
-                text: texts.text("disconnect.exit")
+                text: Texts.text("disconnect.exit")
             }
             PageActionButton {
                 objectName: "reconnectButton"
                 part: view.reconnectButton
-                text: texts.text("disconnect.reconnect")
+                text: Texts.text("disconnect.reconnect")
             }
         }
     }
@@ -41,23 +41,23 @@ DisconnectPageView {
     states: [
         State {
             name: "MEETING_ENDED"
-            PropertyChanges { target: message; text: texts.text("disconnect.meetingEnded") }
+            PropertyChanges { target: message; text: Texts.text("disconnect.meetingEnded") }
         },
         State {
             name: "CONNECTION_DROPPED"
-            PropertyChanges { target: message; text: texts.text("disconnect.connectionDropped") }
+            PropertyChanges { target: message; text: Texts.text("disconnect.connectionDropped") }
         },
         State {
             name: "USER_LOGGED_OUT"
-            PropertyChanges { target: message; text: texts.text("disconnect.userLoggedOut") }
+            PropertyChanges { target: message; text: Texts.text("disconnect.userLoggedOut") }
         },
         State {
             name: "USER_KICKED_OUT"
-            PropertyChanges { target: message; text: texts.text("disconnect.userKickedOut") }
+            PropertyChanges { target: message; text: Texts.text("disconnect.userKickedOut") }
         },
         State {
             name: "MODERATOR_DENIED"
-            PropertyChanges { target: message; text: texts.text("disconnect.moderatorDenied") }
+            PropertyChanges { target: message; text: Texts.text("disconnect.moderatorDenied") }
         }
     ]
 }

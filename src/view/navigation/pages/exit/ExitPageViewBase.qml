@@ -18,7 +18,7 @@ ExitPageView {
             Layout.fillWidth: true
             icon: "ic_exit_to_app_black_32dip"
             label.objectName: "messageText"
-            text: texts.text("exit.message")
+            text: Texts.text("exit.message")
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
@@ -27,12 +27,12 @@ ExitPageView {
                 objectName: "noButton"
                 part: view.noButton
                 outlined: true
-                text: texts.text("exit.no")
+                text: Texts.text("exit.no")
             }
             PageActionButton {
                 objectName: "yesButton"
                 part: view.yesButton
-                text: texts.text("exit.yes")
+                text: Texts.text("exit.yes")
             }
         }
     }

@@ -18,14 +18,14 @@ GuestPageView {
             Layout.fillWidth: true
             icon: "ic_access_time_black_32dip"
             label.objectName: "messageText"
-            text: texts.text("guest.message")
+            text: Texts.text("guest.message")
         }
         PageActionButton {
             objectName: "exitButton"
             Layout.alignment: Qt.AlignHCenter
             part: view.exitButton
             outlined: true
-            text: texts.text("guest.exit")
+            text: Texts.text("guest.exit")
         }
     }
 }

@@ -26,7 +26,7 @@ LoginPageView {
             objectName: "tryAgainButton"
             Layout.alignment: Qt.AlignHCenter
             part: view.tryAgainButton
-            text: texts.text("login.tryAgain")
+            text: Texts.text("login.tryAgain")
         }
     }
 
@@ -35,42 +35,42 @@ LoginPageView {
         State {
             name: "NoRedirect"
             PropertyChanges { target: content; visible: true }
-            PropertyChanges { target: message; text: texts.text("login.noRedirect") }
+            PropertyChanges { target: message; text: Texts.text("login.noRedirect") }
         },
         State {
             name: "InvalidMeetingIdentifier"
             PropertyChanges { target: content; visible: true }
-            PropertyChanges { target: message; text: texts.text("login.invalidMeetingIdentifier") }
+            PropertyChanges { target: message; text: Texts.text("login.invalidMeetingIdentifier") }
         },
         State {
             name: "ChecksumError"
             PropertyChanges { target: content; visible: true }
-            PropertyChanges { target: message; text: texts.text("login.checksumError") }
+            PropertyChanges { target: message; text: Texts.text("login.checksumError") }
         },
         State {
             name: "InvalidPassword"
             PropertyChanges { target: content; visible: true }
-            PropertyChanges { target: message; text: texts.text("login.invalidPassword") }
+            PropertyChanges { target: message; text: Texts.text("login.invalidPassword") }
         },
         State {
             name: "InvalidURL"
             PropertyChanges { target: content; visible: true }
-            PropertyChanges { target: message; text: texts.text("login.invalidURL") }
+            PropertyChanges { target: message; text: Texts.text("login.invalidURL") }
         },
         State {
             name: "GenericError"
             PropertyChanges { target: content; visible: true }
-            PropertyChanges { target: message; text: texts.text("login.genericError") }
+            PropertyChanges { target: message; text: Texts.text("login.genericError") }
         },
         State {
             name: "AuthTokenTimedOut"
             PropertyChanges { target: content; visible: true }
-            PropertyChanges { target: message; text: texts.text("login.authTokenTimedOut") }
+            PropertyChanges { target: message; text: Texts.text("login.authTokenTimedOut") }
         },
         State {
             name: "AuthTokenInvalid"
             PropertyChanges { target: content; visible: true }
-            PropertyChanges { target: message; text: texts.text("login.authTokenInvalid") }
+            PropertyChanges { target: message; text: Texts.text("login.authTokenInvalid") }
         }
     ]
 }

@@ -24,7 +24,7 @@ OpenRoomView {
         Text {
             objectName: "openRoomLabel"
             Layout.fillWidth: true
-            text: texts.text("openRoom.label")
+            text: Texts.text("openRoom.label")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -37,9 +37,9 @@ OpenRoomView {
             Layout.fillWidth: true
             Layout.preferredHeight: MainshellStyle.dp(48)
             font.pixelSize: MainshellStyle.dp(16)
-            placeholderText: texts.text("openRoom.placeholder")
+            placeholderText: Texts.text("openRoom.placeholder")
             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
-            Accessible.name: texts.text("openRoom.label")
+            Accessible.name: Texts.text("openRoom.label")
             onTextChanged: view.inputRoom = text
             Keys.onPressed: (event) => view.keyPressed(event.key)
         }
@@ -47,7 +47,7 @@ OpenRoomView {
             objectName: "goButton"
             Layout.fillWidth: true
             part: view.goButton
-            text: texts.text("openRoom.go")
+            text: Texts.text("openRoom.go")
         }
         NavigationButton {
             id: recentRoomsBtn
@@ -55,23 +55,25 @@ OpenRoomView {
             Layout.fillWidth: true
             Layout.preferredHeight: MainshellStyle.dp(48)
             navigateTo: ["RecentRoom"]
-            label: texts.text("openRoom.recentRooms")
-            skin: Item {
-                property Item hostComponent
-                Rectangle {
-                    anchors.fill: parent
-                    radius: MainshellStyle.dp(4)
-                    color: parent.hostComponent && parent.hostComponent.pressed ? MainshellStyle.backgroundPressed : MainshellStyle.background
-                    border.color: MainshellStyle.accent
-                }
-                Text {
-                    anchors.centerIn: parent
-                    text: parent.hostComponent ? parent.hostComponent.label : ""
-                    textFormat: Text.PlainText
-                    color: MainshellStyle.accent
-                    font.pixelSize: MainshellStyle.dp(16)
-                    font.bold: true
-                }
+            label: Texts.text("openRoom.recentRooms")
+            skin: Rectangle {
+                radius: MainshellStyle.dp(4)
+                color: MainshellStyle.background
+                border.color: MainshellStyle.accent
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: MainshellStyle.dp(4)
+                color: MainshellStyle.backgroundPressed
+                visible: recentRoomsBtn.pressed
+            }
+            Text {
+                anchors.centerIn: parent
+                text: recentRoomsBtn.label
+                textFormat: Text.PlainText
+                color: MainshellStyle.accent
+                font.pixelSize: MainshellStyle.dp(16)
+                font.bold: true
             }
             Accessible.name: label
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvia
 
@@ -17,21 +16,34 @@ RecentRoomsView {
         clip: true
         model: view.rows
         currentIndex: -1
+        onCurrentIndexChanged: view.rowTapped(currentIndex)
 
         // "roomItemStyle": no background of its own, four labels and a separator line.
-        delegate: ItemDelegate {
+        delegate: Rectangle {
             id: row
             objectName: "roomItem"
             required property var modelData
             required property int index
             width: ListView.view.width
             height: Math.max(MainshellStyle.dp(64), rowContent.implicitHeight + MainshellStyle.dp(16))
-            background: Rectangle { color: row.down ? MainshellStyle.backgroundPressed : "transparent" }
+            color: tap.pressed ? MainshellStyle.backgroundPressed : "transparent"
+            Accessible.role: Accessible.ListItem
             Accessible.name: modelData.roomName
-            onClicked: view.rowTapped(index)
 
-            contentItem: RowLayout {
+            MouseArea {
+                id: tap
+                anchors.fill: parent
+                // A tap selects the row anew, also when it was selected already.
+                onClicked: {
+                    row.ListView.view.currentIndex = -1
+                    row.ListView.view.currentIndex = row.index
+                }
+            }
+            RowLayout {
                 id: rowContent
+                anchors.fill: parent
+                anchors.leftMargin: MainshellStyle.dp(16)
+                anchors.rightMargin: MainshellStyle.dp(16)
                 spacing: MainshellStyle.dp(12)
                 ColumnLayout {
                     Layout.fillWidth: true
