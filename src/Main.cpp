@@ -8,6 +8,7 @@
 #include "core/VideoProfile.h"
 #include "core/resources/ResourceManager.h"
 #include "core/runtime/DesktopNotifications.h"
+#include "core/runtime/InvocationChannel.h"
 #include "core/runtime/QtRuntime.h"
 #include "core/slides/SwfSlideRenderer.h"
 #include "core/shell/MainParts.h"
@@ -46,6 +47,14 @@ void Main::start() {
 QQuickWindow* Main::window() const {
     if (!engine_ || engine_->rootObjects().isEmpty()) return nullptr;
     return qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+}
+
+bool Main::acceptInvocations(InvocationChannel& channel) {
+    auto device = std::dynamic_pointer_cast<QtRuntime>(runtime_);
+    if (!device || !channel.listen()) return false;
+    QObject::connect(&channel, &InvocationChannel::linkReceived, this,
+                     [device](const QString& link) { device->invokeWith({link}); });
+    return true;
 }
 
 bool Main::isTabletLandscape() const {

@@ -12,6 +12,7 @@
 #include "core/runtime/IRuntime.h"
 #include "qv/di/Context.h"
 
+class InvocationChannel;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class MainParts;
@@ -49,6 +50,11 @@ public:
     MainParts& parts() const { return *parts_; }
 
     bool isTabletLandscape() const;
+
+    // Join links handed over by later launches reach the runtime as invocations, while the
+    // channel listens (it must outlive the root's use of it). False when another client listens
+    // there, or the runtime is not the device's.
+    bool acceptInvocations(InvocationChannel& channel);
 
     // The supported locales ordered by the device's preferred languages, "en_US" as fallback.
     static QStringList orderLocales(const QStringList& preferredLanguages);

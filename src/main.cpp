@@ -3,7 +3,6 @@
 
 #include "Main.h"
 #include "core/runtime/InvocationChannel.h"
-#include "core/runtime/QtRuntime.h"
 #include "qv/di/Errors.h"
 
 int main(int argc, char** argv) {
@@ -24,8 +23,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!root.window()) return 1;
-    if (auto runtime = std::dynamic_pointer_cast<QtRuntime>(root.runtime()); runtime && channel.listen())
-        QObject::connect(&channel, &InvocationChannel::linkReceived, runtime.get(),
-                         [runtime](const QString& l) { runtime->invokeWith({l}); });
+    root.acceptInvocations(channel);
     return app.exec();
 }
