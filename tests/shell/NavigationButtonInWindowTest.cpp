@@ -38,6 +38,8 @@ TEST(NavigationButtonInWindow, NavigatesAgainAfterLeavingAndComingBack) {
         button.click();
         EXPECT_EQ(ui->currentPage(), home);
     }
+    // The login page's join, which fails at once without a link, ends its run on the loop.
+    QCoreApplication::processEvents();
 }
 
 int main(int argc, char** argv) {
