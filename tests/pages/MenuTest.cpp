@@ -6,8 +6,9 @@
 #include "../rtmp/FakeServer.h"
 #include "PagesFixture.h"
 #include "core/connection/IQuorviaConnection.h"
-#include "core/connection/IVideoConnection.h"
-#include "core/connection/IVoiceConnection.h"
+#include "core/connection/DeskshareConnection.h"
+#include "core/connection/VideoConnection.h"
+#include "core/connection/VoiceConnection.h"
 #include "core/connection/VoiceStreamManager.h"
 #include "model/ConferenceParameters.h"
 #include "model/UserList.h"
@@ -69,29 +70,21 @@ struct FakeMenuView : QObject, IMenuButtonsView {
     bool badge(MenuBadge b) const { return badgeVisible(b); }
 };
 
-// Links as the join stores them, recording their closing.
-struct FakeVoice : IVoiceConnection {
+// Links as the join stores them, recording their closing; made directly, they have no
+// transport of their own to close.
+struct FakeVoice : VoiceConnection {
     bool active = false;
     std::vector<bool> closes;
     bool callActive() const override { return active; }
     void disconnect(bool user) override { closes.push_back(user); }
 };
-struct FakeVideo : IVideoConnection {
+struct FakeVideo : VideoConnection {
     std::vector<bool> closes;
-    QString cameraPosition() const override { return {}; }
     void disconnect(bool user) override { closes.push_back(user); }
 };
-struct FakeSharing : IDeskshareConnection {
-    bool streaming = false;
-    qv::Signal<bool> streamingSignal;
+struct FakeSharing : DeskshareConnection {
     std::vector<bool> closes;
-    bool isStreaming() const override { return streaming; }
-    qv::Signal<bool>& isStreamingSignal() override { return streamingSignal; }
     void disconnect(bool user) override { closes.push_back(user); }
-    void setStreaming(bool s) {
-        streaming = s;
-        streamingSignal.dispatch(s);
-    }
 };
 
 std::shared_ptr<User> user(const QString& id, const QString& role = User::VIEWER) {
@@ -269,17 +262,17 @@ TEST_F(Menu, PresentationBadgeOnSlideChangesAwayFromThePresentation) {
 
 TEST_F(Menu, DeskshareButtonWhileADesktopIsShared) {
     auto sharing = std::make_shared<FakeSharing>();
-    sharing->streaming = true;
+    sharing->setIsStreaming(true);
     session->setDeskshareConnection(sharing);
     EXPECT_TRUE(view.deskshareShown);
-    sharing->setStreaming(false);
+    sharing->setIsStreaming(false);
     EXPECT_FALSE(view.deskshareShown);
     session->setDeskshareConnection(sharing);  // the same link again: still one subscription
-    EXPECT_EQ(sharing->streamingSignal.numListeners(), 1u);
-    sharing->setStreaming(true);
+    EXPECT_EQ(sharing->isStreamingSignal().numListeners(), 1u);
+    sharing->setIsStreaming(true);
     EXPECT_TRUE(view.deskshareShown);
     remove(&view);
-    EXPECT_EQ(sharing->streamingSignal.numListeners(), 0u);
+    EXPECT_EQ(sharing->isStreamingSignal().numListeners(), 0u);
     add(&view);
 }
 
