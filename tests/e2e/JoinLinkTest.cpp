@@ -19,6 +19,7 @@
 #include "core/runtime/FakeLocalNotifications.h"
 #include "core/runtime/InvocationChannel.h"
 #include "core/runtime/QtRuntime.h"
+#include "core/shell/MainParts.h"
 #include "model/UserList.h"
 #include "model/UserSession.h"
 #include "model/UserUISession.h"
