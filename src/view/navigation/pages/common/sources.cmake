@@ -1,4 +1,8 @@
 target_sources(qv_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/IMenuButtonsView.h
+  ${CMAKE_CURRENT_LIST_DIR}/IPushToTalkButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuBadges.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuButtonsViewMediator.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuButtonsViewMediator.cpp
 )
 target_sources(qv_ui PRIVATE
