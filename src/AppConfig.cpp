@@ -1,5 +1,6 @@
 #include "AppConfig.h"
 
+#include "command/ActiveJoin.h"
 #include "command/AuthenticationCommand.h"
 #include "command/CameraQualityCommand.h"
 #include "command/ConnectCommand.h"
@@ -41,6 +42,7 @@ void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
     in.mapShared<IScreenshareConnection, ScreenshareConnection>();
     in.mapShared<IScreenshareService, ScreenshareService>();
     in.mapShared<ISaveData, SaveData>();
+    in.mapShared<ActiveJoin>();
     in.mapPerInjection<IBaseConnection, BaseConnection>();
     in.mapPerInjection<IVoiceConnection, VoiceConnection>();
     in.mapPerInjection<ILoginService, LoginService>();

@@ -10,7 +10,7 @@
 #include "core/util/URLFetcher.h"
 
 FakeMeetingServer::FakeMeetingServer(const Options& options) {
-    const QString script = QString::fromLocal8Bit(qgetenv("QV_SOURCE_DIR")) + QStringLiteral("/tests/fake/meeting_http.py");
+    const QString script = QString::fromLocal8Bit(qgetenv("QV_SOURCE_DIR")) + QStringLiteral("/tests/fake/") + options.script;
     QStringList args{script,
                      QStringLiteral("--scenario"), options.scenario,
                      QStringLiteral("--log"), dir_.filePath(QStringLiteral("requests.json")),
@@ -18,6 +18,7 @@ FakeMeetingServer::FakeMeetingServer(const Options& options) {
                      QStringLiteral("--https-port"), options.httpsPort,
                      QStringLiteral("--tls-dir"),
                      options.tlsDir.isEmpty() ? dir_.filePath(QStringLiteral("tls")) : options.tlsDir};
+    args += options.extraArgs;
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral("python3"), args);
     if (!process_.waitForStarted(10000)) {
@@ -35,6 +36,8 @@ FakeMeetingServer::FakeMeetingServer(const Options& options) {
     httpPort_ = ready.value(QStringLiteral("http")).toInt();
     httpsPort_ = ready.value(QStringLiteral("https")).toInt();
     caFile_ = ready.value(QStringLiteral("ca")).toString();
+    rtmpPort_ = ready.value(QStringLiteral("rtmp")).toInt();
+    joinLink_ = ready.value(QStringLiteral("join")).toString();
     started_ = true;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// Runs tests/fake/meeting_http.py for one test and reads its request log.
+// Runs one of the fake meeting servers of tests/fake for one test and reads its log:
+// meeting_http.py (the HTTP join side) or meeting.py (the whole meeting, with its RTMP
+// applications).
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -17,6 +20,10 @@ public:
         // Where the test CA and the server certificate are kept; made once per folder. Empty:
         // a folder of this server's own.
         QString tlsDir;
+        // The server's file in tests/fake, and arguments of its own (meeting.py: "--rtmp-port",
+        // "--set", ...).
+        QString script = QStringLiteral("meeting_http.py");
+        QStringList extraArgs;
     };
 
     explicit FakeMeetingServer(const Options& options);
@@ -26,9 +33,13 @@ public:
     const QString& error() const { return error_; }
     int httpPort() const { return httpPort_; }
     int httpsPort() const { return httpsPort_; }
+    int rtmpPort() const { return rtmpPort_; }
+    // The join link that meeting.py offers.
+    QString joinLink() const { return joinLink_; }
     QString caFile() const { return caFile_; }
 
-    // Every request so far, in order: scheme, port, method, path, query, cookies, user_agent.
+    // Every record so far, in order. HTTP requests: scheme, port, method, path, query, cookies,
+    // user_agent; meeting.py adds "kind" ("http" or "rtmp") and, for RTMP, app, name and args.
     QJsonArray requests() const;
 
 private:
@@ -38,6 +49,8 @@ private:
     QString error_;
     int httpPort_ = 0;
     int httpsPort_ = 0;
+    int rtmpPort_ = 0;
+    QString joinLink_;
     QString caFile_;
 };
 

@@ -2,5 +2,11 @@
 
 #include "core/services/IChatMessageService.h"
 
-// Placeholder: holds nothing yet; the feature that builds it replaces this class.
-class ChatMessageService : public IChatMessageService {};
+// Placeholder: sends nothing and receives nothing yet; the feature that builds it replaces this
+// class.
+class ChatMessageService : public IChatMessageService {
+public:
+    void setupMessageSenderReceiver() override {}
+    void sendWelcomeMessage() override {}
+    void getPublicChatMessages() override {}
+};

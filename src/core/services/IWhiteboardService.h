@@ -1,7 +1,9 @@
 #pragma once
 
-// Placeholder interface: its members come with the feature that builds WhiteboardService.
+// The whiteboard service as the join flow uses it. Placeholder interface in part: the other
+// members come with the feature that builds WhiteboardService.
 class IWhiteboardService {
 public:
     virtual ~IWhiteboardService() = default;
+    virtual void setupMessageSenderReceiver() = 0;
 };

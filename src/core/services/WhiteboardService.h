@@ -2,5 +2,9 @@
 
 #include "core/services/IWhiteboardService.h"
 
-// Placeholder: holds nothing yet; the feature that builds it replaces this class.
-class WhiteboardService : public IWhiteboardService {};
+// Placeholder: sends nothing and receives nothing yet; the feature that builds it replaces this
+// class.
+class WhiteboardService : public IWhiteboardService {
+public:
+    void setupMessageSenderReceiver() override {}
+};
