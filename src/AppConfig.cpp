@@ -10,7 +10,6 @@
 #include "command/ShareMicrophoneCommand.h"
 #include "core/SaveData.h"
 #include "core/resources/ResourceManager.h"
-#include "core/runtime/FakeRuntime.h"
 #include "core/shell/MainParts.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/DeskshareConnection.h"
@@ -22,12 +21,14 @@
 #include "core/services/LoginService.h"
 #include "core/services/PresentationService.h"
 #include "core/services/ScreenshareService.h"
+#include "core/services/SlideLoads.h"
 #include "core/services/UsersService.h"
 #include "core/services/WhiteboardService.h"
 #include "model/ConferenceParameters.h"
 #include "model/UserSession.h"
 #include "model/UserUISession.h"
 #include "model/chat/ChatMessagesSession.h"
+#include "model/presentation/ISlideRendererFactory.h"
 
 void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
     in.mapShared<IUserUISession, UserUISession>();
@@ -43,15 +44,20 @@ void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
     in.mapShared<IScreenshareService, ScreenshareService>();
     in.mapShared<ISaveData, SaveData>();
     in.mapShared<ActiveJoin>();
+    in.mapShared<SlideLoads>();
+    // Without a display there is nothing to render slides with; the application root maps
+    // its own renderer.
+    in.mapShared<ISlideRendererFactory, NoSlideRendererFactory>();
     in.mapPerInjection<IBaseConnection, BaseConnection>();
     in.mapPerInjection<IVoiceConnection, VoiceConnection>();
     in.mapPerInjection<ILoginService, LoginService>();
     in.mapPerInjection<IQuorviaConnection, QuorviaConnection>();
     in.mapPerInjection<IVideoConnection, VideoConnection>();
 
-    // The shell's own collaborators. The application root replaces the runtime with the
-    // device's; a program without a root keeps the one whose answers are set by hand.
-    in.mapShared<IRuntime, FakeRuntime>();
+    // The shell's own collaborators. The runtime (IRuntime) is not mapped here: whoever builds
+    // the context chooses it before the context starts, so that the start-up check covers it and
+    // no program runs on a stand-in by default. The application root maps the device's; tests
+    // and tools choose FakeRuntime.
     in.mapShared<IMain, MainParts>();
     in.mapShared<IResourceManager, ResourceManager>();
 

@@ -2,18 +2,19 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickWindow>
 
 #include "Configurations.h"
+#include "core/VideoProfile.h"
 #include "core/resources/ResourceManager.h"
 #include "core/runtime/QtRuntime.h"
+#include "core/slides/SwfSlideRenderer.h"
 #include "core/shell/MainParts.h"
 #include "core/view/ViewRegistry.h"
 #include "util/QuorviaLoggerFactory.h"
 #include "view/navigation/pages/PagesENUM.h"
+#include "view/shell/RootSingletons.h"
 #include "view/skins/IconImage.h"
-#include "view/skins/QmlResources.h"
 
 extern void qml_register_types_Quorvia();
 
@@ -34,8 +35,7 @@ void Main::start() {
     qml_register_types_Quorvia();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine_->rootContext()->setContextProperty(QStringLiteral("shell"), parts_.get());
-    engine_->rootContext()->setContextProperty(QStringLiteral("texts"), new QmlResources(resources_, engine_.get()));
+    RootSingletons::provide(engine_.get(), parts_.get(), resources_);
     IconImage::setDefaultDensityClass(parts_->runtimeDPI());
     engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Quorvia/MainShell.qml")));
     if (window()) applicationCompleteHandler();
@@ -59,9 +59,11 @@ void Main::preinitializeHandler() {
 
 void Main::setupContext() {
     installConfigurations(*context_);
-    context_->start();
-    // Nothing has asked for the runtime yet: the device's takes the place of the wiring's.
+    // Before start(), so that the start-up check makes and probes the device's runtime and the
+    // slide renderer with the rest of the wiring.
     mapRuntime_(context_->injector());
+    context_->injector().mapShared<ISlideRendererFactory, SwfSlideRendererFactory>();
+    context_->start();
     runtime_ = context_->injector().get<IRuntime>();
     parts_ = std::dynamic_pointer_cast<MainParts>(context_->injector().get<IMain>());
     resources_ = std::dynamic_pointer_cast<ResourceManager>(context_->injector().get<IResourceManager>());
@@ -80,6 +82,8 @@ void Main::setupLogger() {
 void Main::setupLocales() {
     localeChain_ = orderLocales(runtime_->preferredLanguages());
     resources_->setLocaleChain(localeChain_);
+    // Camera profiles carry their own names per locale, outside the resource bundle.
+    VideoProfile::setUiLocaleChain(localeChain_);
     resources_->loadBundle(ResourceManager::kBundleFolder);
 }
 

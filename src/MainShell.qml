@@ -5,19 +5,23 @@ import QtQuick.Window
 import Quorvia
 
 // The shell: the top bar, the page navigator and the bottom menu, and over them the loading
-// overlay. Every named part follows `shell`, through which pages, controls and commands drive it.
+// overlay. Every named part follows `Shell`, through which pages, controls and commands drive it.
 ApplicationWindow {
     id: root
     objectName: "mainWindow"
     width: 360
     height: 640
     visible: true
-    title: texts.text("shell.title")
+    title: Texts.text("shell.title")
     color: MainshellStyle.background
+
+    // Qt 6.4 declares Qt.inputMethod as a plain QObject (and a cast to InputMethod gives null),
+    // so its properties are read untyped, in this one place.
+    readonly property var inputMethod: Qt.inputMethod
 
     // The stage in device pixels, as the tablet test counts them.
     function reportStage() {
-        shell.reportRootSize(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio, Qt.inputMethod.visible)
+        Shell.reportRootSize(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio, root.inputMethod.visible)
     }
     onWidthChanged: reportStage()
     onHeightChanged: reportStage()
@@ -31,8 +35,8 @@ ApplicationWindow {
         objectName: "mainshell"
         anchors.fill: parent
         // The shell ends where the soft keyboard begins.
-        anchors.bottomMargin: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height / Screen.devicePixelRatio : 0
-        visible: shell.mainshell.visible
+        anchors.bottomMargin: root.inputMethod.visible ? root.inputMethod.keyboardRectangle.height / Screen.devicePixelRatio : 0
+        visible: Shell.mainshell.visible
 
         ColumnLayout {
             anchors.fill: parent
@@ -43,11 +47,11 @@ ApplicationWindow {
                 objectName: "topActionBar"
                 Layout.fillWidth: true
                 Layout.preferredHeight: MainshellStyle.dp(56)
-                visible: shell.topActionBar.includeInLayout
-                opacity: shell.topActionBar.visible ? 1 : 0
-                enabled: shell.topActionBar.visible
-                onHeightChanged: shell.topActionBar.height = height
-                onWidthChanged: shell.topActionBar.width = width
+                visible: Shell.topActionBar.includeInLayout
+                opacity: Shell.topActionBar.visible ? 1 : 0
+                enabled: Shell.topActionBar.visible
+                onHeightChanged: Shell.topActionBar.height = height
+                onWidthChanged: Shell.topActionBar.width = width
 
                 RowLayout {
                     anchors.fill: parent
@@ -62,25 +66,25 @@ ApplicationWindow {
                         Layout.preferredHeight: MainshellStyle.dp(48)
                         skin: TopButtonSkin {}
                         icon: MainshellStyle.icon("ic_keyboard_arrow_left_black_48dip")
-                        navigateTo: shell.backBtn.navigateTo
-                        visible: shell.backBtn.includeInLayout
-                        opacity: shell.backBtn.visible ? 1 : 0
-                        enabled: shell.backBtn.visible
-                        Accessible.name: texts.text("shell.back")
+                        navigateTo: Shell.backBtn.navigateTo
+                        visible: Shell.backBtn.includeInLayout
+                        opacity: Shell.backBtn.visible ? 1 : 0
+                        enabled: Shell.backBtn.visible
+                        Accessible.name: Texts.text("shell.back")
                     }
                     Label {
                         id: pageName
                         objectName: "pageName"
                         Layout.fillWidth: true
-                        text: shell.pageName.text
+                        text: Shell.pageName.text
                         textFormat: Text.PlainText
-                        leftPadding: shell.pageName.paddingLeft
+                        leftPadding: Shell.pageName.paddingLeft
                         elide: Text.ElideRight
                         color: MainshellStyle.text
                         font.pixelSize: MainshellStyle.dp(20)
                         font.bold: true
-                        visible: shell.pageName.includeInLayout
-                        opacity: shell.pageName.visible ? 1 : 0
+                        visible: Shell.pageName.includeInLayout
+                        opacity: Shell.pageName.visible ? 1 : 0
                         // Beside the title, which the indicator's mediator pads to make room.
                         RecordingStatus {
                             id: recordingStatus
@@ -93,7 +97,7 @@ ApplicationWindow {
                             shown: false
                             includeInLayout: false
                             visible: shown
-                            Accessible.name: texts.text("shell.recording")
+                            Accessible.name: Texts.text("shell.recording")
                             Rectangle {
                                 anchors.centerIn: parent
                                 width: MainshellStyle.dp(12)
@@ -115,7 +119,7 @@ ApplicationWindow {
                         includeInLayout: false
                         visible: includeInLayout
                         opacity: shown ? 1 : 0
-                        Accessible.name: texts.text("shell.microphone")
+                        Accessible.name: Texts.text("shell.microphone")
                         states: [
                             State {
                                 name: "muted"
@@ -135,7 +139,7 @@ ApplicationWindow {
                         includeInLayout: false
                         visible: includeInLayout
                         opacity: shown ? 1 : 0
-                        Accessible.name: texts.text("shell.camera")
+                        Accessible.name: Texts.text("shell.camera")
                     }
                     NavigationButton {
                         id: profileBtn
@@ -144,11 +148,11 @@ ApplicationWindow {
                         Layout.preferredHeight: MainshellStyle.dp(48)
                         skin: TopButtonSkin {}
                         icon: MainshellStyle.icon("ic_account_circle_black_32dip")
-                        navigateTo: shell.profileBtn.navigateTo
-                        visible: shell.profileBtn.includeInLayout
-                        opacity: shell.profileBtn.visible ? 1 : 0
-                        enabled: shell.profileBtn.visible
-                        Accessible.name: texts.text("shell.profile")
+                        navigateTo: Shell.profileBtn.navigateTo
+                        visible: Shell.profileBtn.includeInLayout
+                        opacity: Shell.profileBtn.visible ? 1 : 0
+                        enabled: Shell.profileBtn.visible
+                        Accessible.name: Texts.text("shell.profile")
                     }
                 }
             }
@@ -226,7 +230,7 @@ ApplicationWindow {
                     shown: false
                     visible: includeInLayout
                     opacity: shown ? 1 : 0
-                    Accessible.name: texts.text("shell.swapCamera")
+                    Accessible.name: Texts.text("shell.swapCamera")
                 }
 
                 onPushRequested: (url, pageName, kind, duration) =>
@@ -244,10 +248,10 @@ ApplicationWindow {
                 objectName: "bottomMenu"
                 Layout.fillWidth: true
                 Layout.preferredHeight: MainshellStyle.dp(56)
-                visible: shell.bottomMenu.includeInLayout
-                opacity: shell.bottomMenu.visible ? 1 : 0
-                enabled: shell.bottomMenu.visible
-                onHeightChanged: shell.bottomMenu.height = height
+                visible: Shell.bottomMenu.includeInLayout
+                opacity: Shell.bottomMenu.visible ? 1 : 0
+                enabled: Shell.bottomMenu.visible
+                onHeightChanged: Shell.bottomMenu.height = height
             }
         }
     }

@@ -1,10 +1,25 @@
 #pragma once
+// Fetches one slide's document for display and asks for the slide's annotations, without
+// waiting for the download.
+
+#include <QString>
+#include <memory>
 
 #include "command/LoadSlideSignal.h"
 #include "qv/di/CommandMap.h"
+#include "qv/di/Injector.h"
 
-// Placeholder: runs and does nothing yet; the feature that owns this command replaces it.
+class IUserSession;
+class IWhiteboardService;
+class SlideLoads;
+
 class LoadSlideCommand : public qv::di::Command<LoadSlideCommand> {
 public:
-    void execute(const std::shared_ptr<Slide>&, const QString&) {}
+    void inject(qv::di::Injector& in);
+    void execute(const std::shared_ptr<Slide>& slide, const QString& presentationId);
+
+private:
+    std::shared_ptr<IUserSession> userSession;
+    std::shared_ptr<IWhiteboardService> whiteboardService;
+    std::shared_ptr<SlideLoads> slideLoads;
 };

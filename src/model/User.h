@@ -6,10 +6,26 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <memory>
+#include <vector>
 
 #include "qv/signals/Signal.h"
 
+class User;
 class UserPropertyChangeSignal : public qv::Signal<QString, QVariant, QVariant> {};
+
+// What a list that holds a record hears from it: a list finds records by id and voice id and
+// keeps them in an order made of the name, id, role, status and phone flag, and these fields are
+// public.
+class UserListing {
+public:
+    virtual ~UserListing() = default;
+    // Before the record's id or voice id changes: the record still has the old one.
+    virtual void idChanging(User& user, const QString& newId) = 0;
+    virtual void voiceIdChanging(User& user, const QString& newVoiceId) = 0;
+    // After one of the fields that order the record changed.
+    virtual void orderChanged(User& user) = 0;
+};
 
 class User : public QObject {
     Q_OBJECT
@@ -42,21 +58,48 @@ public:
     User() = default;
 
     const QString& userID() const { return userID_; }
-    void setUserID(const QString& v) { userID_ = v; }
+    void setUserID(const QString& v) {
+        if (v == userID_) return;
+        if (!listings_.empty())
+            for (const auto& l : liveListings()) l->idChanging(*this, v);
+        userID_ = v;
+        tellOrderChanged();
+    }
     const QString& name() const { return name_; }
-    void setName(const QString& v) { name_ = v; }
+    void setName(const QString& v) {
+        if (v == name_) return;
+        name_ = v;
+        tellOrderChanged();
+    }
     bool phoneUser() const { return phoneUser_; }
-    void setPhoneUser(bool v) { phoneUser_ = v; }
+    void setPhoneUser(bool v) {
+        if (v == phoneUser_) return;
+        phoneUser_ = v;
+        tellOrderChanged();
+    }
     // Set only by the list that takes this record as its local user.
     bool me() const { return me_; }
     bool presenter() const { return presenter_; }
     void setPresenter(bool v) { presenter_ = v; }
     const QString& role() const { return role_; }
-    void setRole(const QString& v) { role_ = v; }
+    void setRole(const QString& v) {
+        if (v == role_) return;
+        role_ = v;
+        tellOrderChanged();
+    }
     const QString& status() const { return status_; }
-    void setStatus(const QString& v) { status_ = v; }
+    void setStatus(const QString& v) {
+        if (v == status_) return;
+        status_ = v;
+        tellOrderChanged();
+    }
     const QString& voiceUserId() const { return voiceUserId_; }
-    void setVoiceUserId(const QString& v) { voiceUserId_ = v; }
+    void setVoiceUserId(const QString& v) {
+        if (v == voiceUserId_) return;
+        if (!listings_.empty())
+            for (const auto& l : liveListings()) l->voiceIdChanging(*this, v);
+        voiceUserId_ = v;
+    }
     const QString& streamName() const { return streamName_; }
     void setStreamName(const QString& v) { streamName_ = v; }
     bool listenOnly() const { return listenOnly_; }
@@ -97,6 +140,27 @@ private:
     friend class UserList;
     void setMe(bool v) { me_ = v; }
 
+    void listIn(const std::shared_ptr<UserListing>& l) {
+        std::erase_if(listings_, [](const std::weak_ptr<UserListing>& w) { return w.expired(); });
+        listings_.push_back(l);
+    }
+    void unlistFrom(const UserListing* l) {
+        std::erase_if(listings_, [l](const std::weak_ptr<UserListing>& w) {
+            const auto s = w.lock();
+            return !s || s.get() == l;
+        });
+    }
+    std::vector<std::shared_ptr<UserListing>> liveListings() const {
+        std::vector<std::shared_ptr<UserListing>> out;
+        for (const auto& w : listings_)
+            if (auto s = w.lock()) out.push_back(std::move(s));
+        return out;
+    }
+    void tellOrderChanged() {
+        if (listings_.empty()) return;
+        for (const auto& l : liveListings()) l->orderChanged(*this);
+    }
+
     void assign(bool& field, bool v, const char* property, void (User::*notify)()) {
         if (field == v) return;
         const bool old = field;
@@ -124,4 +188,6 @@ private:
     bool guest_ = false;
     bool waitingForAcceptance_ = false;
     UserPropertyChangeSignal propertyChange_;
+    // The lists that hold this record (weakly: a list may end before its records do).
+    std::vector<std::weak_ptr<UserListing>> listings_;
 };

@@ -2,6 +2,8 @@
 // The participants, or the guests waiting for admission: an ordered list with the local user
 // `me`, lookups, and the operations through which server messages change it.
 
+#include <QMultiHash>
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -45,9 +47,12 @@ public:
     static std::optional<int> statusCode(const QString& status);
 
     UserList();
+    ~UserList();
     UserList(const UserList&) = delete;
     UserList& operator=(const UserList&) = delete;
 
+    // In the order of the rule as the users' fields stood at the last addition or removal: a
+    // change of name, role, status or phone flag moves a user only then.
     const std::vector<UserPtr>& users() const { return users_; }
     const UserPtr& me() const { return me_; }
 
@@ -79,9 +84,40 @@ public:
     static int compare(const User& a, const User& b);
 
 private:
-    void sort();
+    // The ordering rule as a value computed once per user: its group (moderators, raised hands,
+    // phone users, everybody else), then the lower-cased name ascending, then the lower-cased id
+    // descending.
+    struct OrderKey {
+        int group = 0;
+        QString name;
+        QString id;
+    };
+    static OrderKey keyOf(const User& u);
+    static int compareKeys(const OrderKey& a, const OrderKey& b);
+
+    class Listing;
+    // The first user in the list's order whose field `get` equals key, found through its index.
+    UserPtr find(const QMultiHash<QString, UserPtr>& index, const QString& key,
+                 const QString& (User::*get)() const) const;
+    static void reindex(QMultiHash<QString, UserPtr>& index, const User& user, const QString& from,
+                        const QString& to);
+    void onOrderChanged(User& user);
+    // A user's place in users_; -1 when it is not listed.
+    qsizetype indexOf(const User* user) const;
+    void insertAt(qsizetype at, const UserPtr& user, OrderKey key);
+    void eraseAt(qsizetype at);
+    // Moves every user whose ordering fields changed since it was placed to where the rule puts
+    // it now. Among users the rule holds equal, the order they had before stays.
+    void placeChanged();
 
     std::vector<UserPtr> users_;
+    // keys_[i] is the key users_[i] was placed by; held apart, so that an insertion moves only
+    // pointers.
+    std::vector<std::unique_ptr<const OrderKey>> keys_;
+    QMultiHash<QString, UserPtr> byId_;
+    QMultiHash<QString, UserPtr> byVoiceId_;
+    QSet<const User*> changed_;  // listed users whose ordering fields changed since they were placed
+    std::shared_ptr<Listing> listing_;
     UserPtr me_;
     UserAddedSignal userAdded_;
     UserRemovedSignal userRemoved_;

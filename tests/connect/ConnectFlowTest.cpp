@@ -20,11 +20,15 @@
 #include "command/ShareMicrophoneSignal.h"
 #include "core/ISaveData.h"
 #include "core/connection/BaseConnection.h"
+#include "core/runtime/FakeRuntime.h"
 #include "core/shell/IMain.h"
 #include "model/IConferenceParameters.h"
 #include "model/IUserSession.h"
 #include "model/IUserUISession.h"
 #include "model/LockSettings.h"
+#include "model/chat/ChatMessagesSession.h"
+#include "model/presentation/Presentation.h"
+#include "model/presentation/PresentationList.h"
 #include "model/User.h"
 #include "model/UserList.h"
 #include "qv/di/Context.h"
@@ -57,6 +61,7 @@ protected:
     void startClient() {
         ctx_ = std::make_unique<qv::di::Context>();
         installConfigurations(*ctx_);
+        ctx_->injector().mapShared<IRuntime, FakeRuntime>();
         ctx_->install<ServicesDoubleConfig>();
         ctx_->start();
         auto& in = ctx_->injector();
@@ -439,8 +444,24 @@ TEST_F(ConnectFlowTest, TheDemoMeetingIsInTheModelAndFollowsTheServer) {
     auto list = session_->userList();
     for (const char* id : {"u-local", "u-marta", "u-paulo", "u-joao", "u-li"}) EXPECT_TRUE(list->hasUser(QString::fromLatin1(id))) << id;
     EXPECT_TRUE(list->me()->me());
-    // A viewer joins and later leaves again.
+    auto chat = ctx_->injector().get<IChatMessagesSession>();
+    auto chatHas = [&](const QString& text) {
+        for (const auto& m : chat->publicChat().messages())
+            if (m.senderText == text) return true;
+        return false;
+    };
+    EXPECT_TRUE(waitFor([&] { return chatHas(QStringLiteral("Good morning, everyone.")); }, 5000));
+    auto presentations = session_->presentationList();
+    ASSERT_TRUE(waitFor([&] { return presentations->currentPresentation() != nullptr; }, 5000));
+    EXPECT_EQ(presentations->currentPresentation()->id(), QStringLiteral("quarterly-review"));
+    const int firstSlide = presentations->currentPresentation()->currentSlideNum();
+    // The meeting goes on: a viewer joins, a message arrives, the presenter turns the slide, the
+    // viewer leaves again.
     EXPECT_TRUE(waitFor([&] { return list->hasUser(QStringLiteral("u-sara")); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return chatHas(QStringLiteral("Can you share the figures for March?")); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return presentations->currentPresentation()->currentSlideNum() != firstSlide; }, 10000));
+    EXPECT_GE(presentations->currentPresentation()->currentSlideNum(), 0);
+    EXPECT_LT(presentations->currentPresentation()->currentSlideNum(), 4);
     EXPECT_TRUE(waitFor([&] { return !list->hasUser(QStringLiteral("u-sara")); }, 10000));
     EXPECT_TRUE(list->hasUser(QStringLiteral("u-marta")));
 }

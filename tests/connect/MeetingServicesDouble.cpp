@@ -45,16 +45,6 @@ void UsersServiceDouble::getGuestPolicy() { call(QStringLiteral("participants.ge
 void UsersServiceDouble::queryForParticipants() { call(QStringLiteral("participants.getParticipants")); }
 void UsersServiceDouble::queryForRecordingStatus() { call(QStringLiteral("participants.getRecordingStatus")); }
 
-void ChatServiceDouble::getPublicChatMessages() {
-    log->calls << QStringLiteral("chat.sendPublicChatHistory");
-    send(session, QStringLiteral("chat.sendPublicChatHistory"));
-}
-
-void PresentationServiceDouble::getPresentationInfo() {
-    log->calls << QStringLiteral("presentation.getPresentationInfo");
-    send(session, QStringLiteral("presentation.getPresentationInfo"));
-}
-
 void JoinMessagesDouble::onMessage(const QString& name, const QVariantMap& body) {
     const QVariantMap msg = QJsonDocument::fromJson(body.value(QStringLiteral("msg")).toString().toUtf8()).object().toVariantMap();
     if (name == QLatin1String("validateAuthTokenReply")) {

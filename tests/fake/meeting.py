@@ -160,7 +160,7 @@ class MeetingLink(rtmp_server.Link):
         super().__init__(sock, {}, None)
         self.m = meeting
         self.app = None
-        self.send_lock = threading.Lock()
+        self.close_lock = threading.Lock()
         self.closed = False
 
     def record(self, entry):
@@ -170,7 +170,7 @@ class MeetingLink(rtmp_server.Link):
         self.m.note(entry)
 
     def send(self, csid, type_, sid, body, ts=0):
-        with self.send_lock:
+        with self.close_lock:
             if self.closed:
                 return
             super().send(csid, type_, sid, body, ts)
@@ -194,7 +194,7 @@ class MeetingLink(rtmp_server.Link):
             self.send_command("_error", txn, None, [{"code": code, "description": description}])
 
     def close(self):
-        with self.send_lock:
+        with self.close_lock:
             self.closed = True
         try:
             self.s.shutdown(socket.SHUT_RDWR)

@@ -12,12 +12,14 @@ ports in use and the CA file the client must trust. It serves on 127.0.0.1 only.
 Python standard library only."""
 
 import argparse
+import gzip
 import json
 import os
 import signal
 import ssl
 import sys
 import threading
+import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import urlsplit
 
@@ -34,11 +36,24 @@ DEFAULTS = {
     "join_https": "redirect",   # redirect | redirect_to_http | xml_success | xml_failed | xml_failed_nokey | xml_odd | status500 | landing_not_html
     "join_http": "redirect",
     "landing_query": "sessionToken=" + TOKEN,
+    # Every reply may also be one of the HOSTILE variants below.
     "api": "ok",                # ok | failed | status404 | not_xml | stall
-    "config": "ok",             # ok | not_xml | no_video_module | bad_host | stall
+    "config": "ok",             # ok | not_xml | no_video_module | bad_host | stall | padded
     "profiles": "ok",           # ok | status404 | not_xml
-    "enter": "ok",              # ok | failed | not_json | no_response | stall
+    "enter": "ok",              # ok | failed | not_json | no_response | stall | padded
 }
+
+# Replies of a broken or hostile server, for any of the steps:
+#   endless            a chunked body that never ends (it stops at ENDLESS_STOP, a safety stop
+#                      for the machine running the tests, far beyond any client's cap)
+#   endless_announced  the same, announced by a Content-Length header of 1 GiB
+#   trickle            a 4000-byte body, one byte every TRICKLE_SECONDS
+#   gzip               a well-formed gzip body of the API root reply (for comparison)
+#   bad_gzip           "Content-Encoding: gzip" on bytes that are no gzip stream
+#   cut_gzip           the gzip body above cut in half, with a matching Content-Length
+HOSTILE = ("endless", "endless_announced", "trickle", "gzip", "bad_gzip", "cut_gzip")
+ENDLESS_STOP = 256 << 20
+TRICKLE_SECONDS = 0.2
 
 SCENARIOS = {
     "ok": {},
@@ -57,6 +72,15 @@ SCENARIOS = {
     "api_status404": {"api": "status404"},
     "api_not_xml": {"api": "not_xml"},
     "api_stall": {"api": "stall"},
+    "api_endless": {"api": "endless"},
+    "api_endless_announced": {"api": "endless_announced"},
+    "api_trickle": {"api": "trickle"},
+    "api_gzip": {"api": "gzip"},
+    "api_bad_gzip": {"api": "bad_gzip"},
+    "api_cut_gzip": {"api": "cut_gzip"},
+    "config_endless": {"config": "endless"},
+    "config_padded": {"config": "padded"},
+    "enter_padded": {"enter": "padded"},
     "config_not_xml": {"config": "not_xml"},
     "config_bad_host": {"config": "bad_host"},
     "profiles_status404": {"profiles": "status404"},
@@ -192,6 +216,60 @@ def make_handler(server, scheme):
             self.end_headers()
             self.wfile.write(data)
 
+        def hostile(self, variant):
+            if variant in ("endless", "endless_announced"):
+                self.send_response(200)
+                self.send_header("Content-Type", "text/xml")
+                if variant == "endless":
+                    self.send_header("Transfer-Encoding", "chunked")
+                else:
+                    self.send_header("Content-Length", str(1 << 30))
+                self.end_headers()
+                piece = b"<response>" + b"x" * 65526
+                sent = 0
+                try:
+                    while sent < ENDLESS_STOP and not server.stop.is_set():
+                        if variant == "endless":
+                            self.wfile.write(b"%x\r\n%s\r\n" % (len(piece), piece))
+                        else:
+                            self.wfile.write(piece)
+                        sent += len(piece)
+                    if variant == "endless":
+                        self.wfile.write(b"0\r\n\r\n")
+                except OSError:
+                    pass  # the client gave up, as it should
+                self.close_connection = True
+            elif variant == "trickle":
+                self.send_response(200)
+                self.send_header("Content-Type", "text/xml")
+                self.send_header("Content-Length", "4000")
+                self.end_headers()
+                self.wfile.flush()
+                try:
+                    for _ in range(4000):
+                        if server.stop.wait(TRICKLE_SECONDS):
+                            break
+                        self.wfile.write(b" ")
+                        self.wfile.flush()
+                except OSError:
+                    pass
+                self.close_connection = True
+            else:
+                doc = ("<response><returncode>SUCCESS</returncode><version>2.0</version>"
+                       + "".join("<n%d>%d</n%d>" % (i, i * 7919 % 10007, i) for i in range(3000))
+                       + "</response>").encode()
+                data = gzip.compress(doc)
+                if variant == "bad_gzip":
+                    data = b"this is no gzip stream at all, only text that says it is one"
+                elif variant == "cut_gzip":
+                    data = data[:len(data) // 2]
+                self.send_response(200)
+                self.send_header("Content-Type", "text/xml")
+                self.send_header("Content-Encoding", "gzip")
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                self.wfile.write(data)
+
         def stall(self):
             # Never answers; the client must give up on its own.
             server.stop.wait(600)
@@ -203,7 +281,11 @@ def make_handler(server, scheme):
             knobs = server.knobs
             base = "%s://127.0.0.1:%d" % (scheme, port)
             path = parts.path
-            if path == JOIN_PATH:
+            step = {"/quorvia/api": "api", "/quorvia/api/configXML": "config",
+                    "/client/conf/profiles.xml": "profiles", "/quorvia/api/enter": "enter"}.get(path)
+            if step and knobs[step] in HOSTILE:
+                self.hostile(knobs[step])
+            elif path == JOIN_PATH:
                 self.join(knobs["join_" + scheme], base)
             elif path == LANDING_PATH:
                 self.reply(200, "<html><body><p>Loading the meeting<br></body></html>", "text/html")
@@ -267,7 +349,11 @@ def make_handler(server, scheme):
                 self.reply(200, MEETING_CONFIG_XML.format(host=host, modules=server.modules_xml, app_uri=server.app_uri))
                 return
             video = "" if variant == "no_video_module" else VIDEO_MODULE
-            self.reply(200, CONFIG_XML.format(host=host, video=video, app_uri=server.app_uri))
+            doc = CONFIG_XML.format(host=host, video=video, app_uri=server.app_uri)
+            if variant == "padded":
+                # Larger than the enter reply may be, well within a document's cap.
+                doc = doc.replace("<modules>", "<!-- %s -->\n  <modules>" % ("p" * (1536 << 10)))
+            self.reply(200, doc)
 
         def profiles(self, variant):
             if variant == "ok":
@@ -291,6 +377,9 @@ def make_handler(server, scheme):
                 body = "{response: nope"
             elif variant == "no_response":
                 body = json.dumps({"returncode": "SUCCESS"})
+            elif variant == "padded":
+                # A well-formed reply, larger than the enter reply's cap.
+                body = json.dumps({"response": dict(ENTER_RESPONSE, padding="p" * (1536 << 10))})
             else:
                 raise ValueError(variant)
             self.reply(200, body, "application/json")

@@ -11,6 +11,10 @@ it receives to a JSON-lines log.
 It listens on a free port of 127.0.0.1 and prints "PORT <n>" on its first line of output. It
 serves one client at a time and stops when its standard input closes or after --lifetime seconds.
 
+Control: every line written to its standard input is an ACTION, or a JSON list of them, run at
+once on the link being served (or, when no client is connected, right after the next connect
+reply). So a test can make the server send any message at any time.
+
 Script (every key optional):
   {"connect": {"accept": true, "info": {...}},       # info replaces the default info object
    "replies": {"name": {"result": V} | {"fault": {...}} | {"none": true}},
@@ -18,10 +22,18 @@ Script (every key optional):
    "on_call": {"name": [ACTION...]},                 # run after a call of that name is answered
    "on_use": {"so-name": [ACTION...]}}               # run when the client uses that shared object
 ACTION: {"invoke": name, "args": [V...], "txn": n, "amf3": bool}
+        {"message": name, "msg": V}                  # onMessageFromServer(name, {"msg": text}):
+                                                     # V is sent as its JSON text, or as it
+                                                     # stands when it is a text already
+        {"message": name, "body": V}                 # ... with that body as it stands
         {"so_send": so-name, "method": name, "args": [V...]}
         {"raw": "hex bytes"}                         # written as they stand (for broken streams)
         {"close": true}
 V is JSON; {"$undefined": true} stands for AMF undefined, {"$int": n} for an AMF3 integer.
+
+Calls of the conference application's users side (USERS_CALLS) that the script does not answer
+otherwise are accepted with a null result; every call is logged with its decoded arguments.
+The classes here are meant for reuse: importing this file does nothing.
 """
 
 import argparse
@@ -34,6 +46,28 @@ import threading
 import time
 
 UNDEFINED = object()
+
+# The remote calls of the users, voice, lock, recording, guest and token-check modules.
+USERS_CALLS = frozenset([
+    "validateToken", "joinMeeting",
+    "participants.getGuestPolicy", "participants.getParticipants", "participants.getRecordingStatus",
+    "participants.assignPresenter", "participants.setParticipantStatus", "participants.userRaiseHand",
+    "participants.lowerHand", "participants.setParticipantRole", "participants.responseToGuest",
+    "participants.shareWebcam", "participants.unshareWebcam", "participants.kickUser",
+    "participants.setRecordingStatus",
+    "voice.muteAllUsers", "voice.muteAllUsersExceptPresenter", "voice.muteUnmuteUser", "voice.kickUSer",
+    "voice.isRoomMuted",
+    "lock.isRoomLocked", "lock.setUserLock", "lock.getLockSettings", "lock.setLockSettings",
+])
+
+
+def message_args(action):
+    """The two arguments of onMessageFromServer for a "message" action."""
+    if "body" in action:
+        return [action["message"], from_json(action["body"])]
+    msg = action.get("msg", {})
+    text = msg if isinstance(msg, str) else json.dumps(msg, separators=(",", ":"))
+    return [action["message"], {"msg": text}]
 
 
 class AmfInt(int):
@@ -320,10 +354,16 @@ class Link:
         self.out_chunk = 128
         self.state = {}
         self.next_stream = 1
+        self.connected = False
+        self.on_connected = None  # called with the link after its connect reply
+        # Control actions run on another thread than the one serving the link.
+        self.send_lock = threading.Lock()
+        self.log_lock = threading.Lock()
 
     def record(self, entry):
-        self.log.write(json.dumps(entry) + "\n")
-        self.log.flush()
+        with self.log_lock:
+            self.log.write(json.dumps(entry) + "\n")
+            self.log.flush()
 
     def recv_exact(self, n):
         while len(self.buf) < n:
@@ -391,7 +431,8 @@ class Link:
         out = hdr + body[:self.out_chunk]
         for i in range(self.out_chunk, len(body), self.out_chunk):
             out += bytes([0xC0 | csid]) + body[i:i + self.out_chunk]
-        self.s.sendall(out)
+        with self.send_lock:
+            self.s.sendall(out)
 
     def send_command(self, name, txn, cmdobj, args, amf3=False, sid=0):
         self.send(3, 17 if amf3 else 20, sid, command_body(name, txn, cmdobj, args, amf3))
@@ -400,12 +441,20 @@ class Link:
         for a in actions or []:
             if "invoke" in a:
                 self.send_command(a["invoke"], a.get("txn", 0), None, from_json(a.get("args", [])), a.get("amf3", False))
+            elif "message" in a:
+                self.send_command("onMessageFromServer", 0, None, message_args(a), a.get("amf3", False))
             elif "so_send" in a:
                 data = enc0(a["method"]) + b"".join(enc0(x) for x in from_json(a.get("args", [])))
                 self.send_so(a["so_send"], [(6, data)])
             elif "raw" in a:
-                self.s.sendall(bytes.fromhex(a["raw"]))
+                with self.send_lock:
+                    self.s.sendall(bytes.fromhex(a["raw"]))
             elif a.get("close"):
+                # Ends the serving loop too when this runs on the control thread.
+                try:
+                    self.s.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
                 raise EOFError
 
     def send_so(self, name, events):
@@ -436,6 +485,10 @@ class Link:
                                          (cmdobj or {}).get("objectEncoding", 0)}
                 self.send_command("_result", txn, {"fmsVer": "FMS/3,5,1,516", "capabilities": 31.0}, [from_json(info)])
                 self.run_actions(self.script.get("after_connect"))
+                if self.on_connected:
+                    self.on_connected(self)
+                else:
+                    self.connected = True
             else:
                 info = c.get("info") or {"level": "error", "code": "NetConnection.Connect.Rejected",
                                          "description": "Connection rejected."}
@@ -451,6 +504,8 @@ class Link:
             self.run_actions(self.script.get("on_call", {}).get(name))
             return
         reply = self.script.get("replies", {}).get(name)
+        if reply is None and name in USERS_CALLS:
+            reply = {"result": None}
         if txn and reply is not None and not reply.get("none"):
             if "fault" in reply:
                 self.send_command("_error", txn, None, [from_json(reply["fault"])], amf3)
@@ -487,6 +542,77 @@ class Link:
                 self.record({"type": "control", "msg": type_, "csid": csid, "body": body.hex()})
 
 
+class Server:
+    """Serves one client at a time on a free loopback port and runs control actions on it."""
+
+    def __init__(self, script, log_path, lifetime=120.0):
+        self.script = script
+        self.log_path = log_path
+        self.deadline = time.time() + lifetime
+        self.sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.sock.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.sock.bind(("127.0.0.1", 0))
+        self.sock.listen(4)
+        self.port = self.sock.getsockname()[1]
+        self.lock = threading.Lock()
+        self.link = None
+        self.pending = []
+
+    def control(self, actions):
+        """Runs actions on the connected link, or keeps them for the next one. Control actions
+        run one batch at a time, in the order they came."""
+        with self.lock:
+            if self.link is None or not self.link.connected:
+                self.pending.extend(actions)
+                return
+            self.run_on(self.link, actions)
+
+    def run_on(self, link, actions):
+        try:
+            link.run_actions(actions)
+        except (EOFError, OSError, ValueError, TypeError, KeyError) as e:
+            link.record({"type": "control_failed", "why": type(e).__name__})
+
+    def _connected(self, link):
+        with self.lock:
+            link.connected = True
+            actions, self.pending = self.pending, []
+            self.run_on(link, actions)
+
+    def read_control(self, stream):
+        """Reads control lines until the stream ends."""
+        for line in stream:
+            line = line.strip()
+            if not line:
+                continue
+            try:
+                v = json.loads(line)
+            except ValueError:
+                continue
+            self.control(v if isinstance(v, list) else [v])
+
+    def serve(self, log):
+        while time.time() < self.deadline:
+            self.sock.settimeout(max(0.1, self.deadline - time.time()))
+            try:
+                sock, _ = self.sock.accept()
+            except socket.timeout:
+                break
+            sock.settimeout(max(0.1, self.deadline - time.time()))
+            link = Link(sock, self.script, log)
+            link.on_connected = self._connected
+            with self.lock:
+                self.link = link
+            try:
+                link.serve()
+            except (EOFError, ConnectionError, OSError, ValueError) as e:
+                link.record({"type": "closed", "why": type(e).__name__})
+            finally:
+                with self.lock:
+                    self.link = None
+                sock.close()
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--script", default=None)
@@ -497,34 +623,17 @@ def main():
     if opts.script:
         with open(opts.script) as f:
             script = json.load(f)
-    srv = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    srv.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    srv.bind(("127.0.0.1", 0))
-    srv.listen(4)
-    print("PORT %d" % srv.getsockname()[1], flush=True)
+    server = Server(script, opts.log, opts.lifetime)
+    print("PORT %d" % server.port, flush=True)
 
     def watch_stdin():
         try:
-            sys.stdin.read()
+            server.read_control(sys.stdin)
         finally:
             os._exit(0)
     threading.Thread(target=watch_stdin, daemon=True).start()
-    deadline = time.time() + opts.lifetime
     with open(opts.log, "a") as log:
-        while time.time() < deadline:
-            srv.settimeout(max(0.1, deadline - time.time()))
-            try:
-                sock, _ = srv.accept()
-            except socket.timeout:
-                break
-            sock.settimeout(max(0.1, deadline - time.time()))
-            link = Link(sock, script, log)
-            try:
-                link.serve()
-            except (EOFError, ConnectionError, socket.timeout, ValueError) as e:
-                link.record({"type": "closed", "why": type(e).__name__})
-            finally:
-                sock.close()
+        server.serve(log)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include "core/connection/IBaseConnection.h"
 #include "core/connection/IDeskshareConnection.h"
 #include "core/connection/IQuorviaConnection.h"
+#include "core/runtime/FakeRuntime.h"
 #include "core/services/ILoginService.h"
 #include "model/IUserSession.h"
 #include "model/IUserUISession.h"
@@ -28,6 +29,7 @@ TEST(Wiring, AllConfigurationsInstallInOrderAndTheContextStarts) {
     installConfigurations(ctx);
     installConfigurations(ctx);  // a second install adds nothing
     EXPECT_EQ(ctx.installedNames(), kOrder);
+    ctx.injector().mapShared<IRuntime, FakeRuntime>();
     ASSERT_NO_THROW(ctx.start());
     std::vector<std::string> configured;
     for (const auto& h : ctx.history())
@@ -41,6 +43,7 @@ TEST(Wiring, AllConfigurationsInstallInOrderAndTheContextStarts) {
 TEST(Wiring, SharedAndPerInjectionTypes) {
     qv::di::Context ctx;
     installConfigurations(ctx);
+    ctx.injector().mapShared<IRuntime, FakeRuntime>();
     ctx.start();
     auto& in = ctx.injector();
     EXPECT_EQ(in.get<IUserSession>(), in.get<IUserSession>());

@@ -78,3 +78,9 @@ FetchTimeout::FetchTimeout(int ms) : previous_(URLFetcher::settings().transferTi
 }
 
 FetchTimeout::~FetchTimeout() { URLFetcher::settings().transferTimeoutMs = previous_; }
+
+FetchDeadline::FetchDeadline(int ms) : previous_(URLFetcher::settings().deadlineMs) {
+    URLFetcher::settings().deadlineMs = ms;
+}
+
+FetchDeadline::~FetchDeadline() { URLFetcher::settings().deadlineMs = previous_; }

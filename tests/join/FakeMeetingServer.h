@@ -73,3 +73,13 @@ public:
 private:
     int previous_;
 };
+
+// Sets the fetchers' overall deadline for the life of this object.
+class FetchDeadline {
+public:
+    explicit FetchDeadline(int ms);
+    ~FetchDeadline();
+
+private:
+    int previous_;
+};

@@ -185,6 +185,15 @@ TEST_F(LoginServiceTest, EveryScenarioEndsAsTheJoinSequenceRequires) {
         {"enter_failed", nullptr, false, "genericError", upToEnter, Profiles::Document, true},
         {"enter_not_json", nullptr, false, "genericError", upToEnter, Profiles::Document, true},
         {"enter_no_response", nullptr, false, "genericError", upToEnter, Profiles::Document, true},
+        // Each step has its cap: a body past it fails the step with the fetcher's text; a
+        // configuration document larger than the enter reply's cap is still taken.
+        {"api_endless", nullptr, false, "The reply is larger than 4194304 bytes",
+         over(QStringLiteral("https"), {kJoin, kLanding, kApi}), Profiles::None, false},
+        {"config_endless", nullptr, false, "The reply is larger than 4194304 bytes", upToConfig, Profiles::None, true},
+        {"config_padded", nullptr, true, "", kFullSequence, Profiles::Document, true},
+        {"enter_padded", nullptr, false, "The reply is larger than 1048576 bytes", upToEnter, Profiles::Document, true},
+        {"api_bad_gzip", nullptr, false, nullptr, over(QStringLiteral("https"), {kJoin, kLanding, kApi}),
+         Profiles::None, false},
         // The port of the link is used by neither attempt.
         {"ok", "x://127.0.0.1:81/quorvia/api/join?q=1", true, "", kFullSequence, Profiles::Document, true},
         {"join_failed_key", "x://127.0.0.1:81/quorvia/api/join?q=1", false, "checksumError", bothJoins,
@@ -202,15 +211,19 @@ TEST_F(LoginServiceTest, EveryScenarioEndsAsTheJoinSequenceRequires) {
         EXPECT_FALSE(run.doneInsideLoad);
         EXPECT_EQ(run.success, row.success) << run.reason.toStdString();
         if (!row.success) {
-            EXPECT_EQ(run.reason, QString::fromUtf8(row.reason));
+            // No reason given: the HTTP client's own text, whatever it says.
+            if (row.reason) EXPECT_EQ(run.reason, QString::fromUtf8(row.reason));
+            else EXPECT_FALSE(run.reason.isEmpty());
         }
         const QJsonArray requests = log();
         EXPECT_EQ(requestLine(requests), row.requests);
 
         // What was announced before the outcome, in order.
         QStringList expectedEvents;
+        const QString scenario = QString::fromUtf8(row.scenario);
         const bool configArrived = row.requests.contains(QStringLiteral("https ") + kConfig) &&
-                                   QString::fromUtf8(row.scenario) != QLatin1String("config_not_xml");
+                                   scenario != QLatin1String("config_not_xml") &&
+                                   scenario != QLatin1String("config_endless");
         if (configArrived) expectedEvents << QStringLiteral("config");
         if (row.profiles != Profiles::None) expectedEvents << QStringLiteral("profiles");
         expectedEvents << (row.success ? QStringLiteral("joined") : QStringLiteral("failed"));
@@ -369,7 +382,9 @@ TEST_F(LoginServiceTest, TheHttpAttemptsOwnFailureIsTheReason) {
 
 TEST_F(LoginServiceTest, AStalledServerEndsTheJoinAfterTheTimeOut) {
     FetchTimeout timeout(1000);
-    for (const char* scenario : {"api_stall", "enter_stall"}) {
+    FetchDeadline deadline(2500);
+    // A trickling server never trips the idle time-out: the deadline ends that one.
+    for (const char* scenario : {"api_stall", "enter_stall", "api_trickle"}) {
         SCOPED_TRACE(scenario);
         ASSERT_TRUE(serve(QString::fromUtf8(scenario)));
         const JoinRun run = runJoin(kHttpsLink, 15000);

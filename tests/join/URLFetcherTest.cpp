@@ -210,3 +210,80 @@ TEST(URLFetcherRedirect, AnHttpsFetchIsNeverRedirectedIntoTheClear) {
     ASSERT_EQ(log.size(), 1);
     EXPECT_EQ(log[0].toObject()[QStringLiteral("scheme")].toString(), QStringLiteral("https"));
 }
+
+TEST_F(URLFetcherTest, ABodyUpToTheCapIsTakenOneByteMoreFails) {
+    URLFetcher probe;
+    EXPECT_EQ(probe.maxBodyBytes(), URLFetcher::kDocumentMaxBytes);
+    const auto full = run(probe, http(QStringLiteral("/quorvia/api")));
+    ASSERT_TRUE(full.success) << full.error.toStdString();
+    const qint64 size = full.body.toUtf8().size();
+    ASSERT_GT(size, 10);
+
+    URLFetcher exact;
+    exact.setMaxBodyBytes(size);
+    const auto atCap = run(exact, http(QStringLiteral("/quorvia/api")));
+    ASSERT_TRUE(atCap.success) << atCap.error.toStdString();
+    EXPECT_EQ(atCap.body, full.body);
+
+    URLFetcher under;
+    under.setMaxBodyBytes(size - 1);
+    const auto over = run(under, http(QStringLiteral("/quorvia/api")));
+    EXPECT_TRUE(over.done);
+    EXPECT_FALSE(over.success);
+    EXPECT_EQ(over.reports, 1);
+    EXPECT_TRUE(over.error.contains(QStringLiteral("larger than"))) << over.error.toStdString();
+}
+
+// Servers that stream without end, trickle, or send a body that cannot be decoded: each ends as
+// one failed fetch, soon, and never as a completed one with a partial body.
+TEST(URLFetcherHostileServer, EndsAsAFailedFetch) {
+    struct Row {
+        const char* scenario;
+        qint64 cap;
+        bool success;
+        const char* errorHas;  // part of the error text, when it fails
+        int minMs;             // the fetch may not end sooner (the deadline's cases)
+    };
+    const Row rows[] = {
+        // Without a cap these grow the client without bound (the server stops at 256 MiB).
+        {"api_endless", 1 << 20, false, "larger than", 0},
+        {"api_endless", URLFetcher::kSlideMaxBytes, false, "larger than", 0},
+        {"api_endless_announced", URLFetcher::kDocumentMaxBytes, false, "larger than", 0},
+        // A byte every 200 ms never trips the idle time-out; the deadline ends it.
+        {"api_trickle", URLFetcher::kDocumentMaxBytes, false, "in time", 1400},
+        // The decoder's well-formed case, then the two it must refuse.
+        {"api_gzip", URLFetcher::kDocumentMaxBytes, true, "", 0},
+        // The cap counts decoded bytes: 22 KiB of gzip that decode to 54 KiB.
+        {"api_gzip", 32 << 10, false, "larger than", 0},
+        {"api_bad_gzip", URLFetcher::kDocumentMaxBytes, false, "damaged or cut short", 0},
+        {"api_cut_gzip", URLFetcher::kDocumentMaxBytes, false, "damaged or cut short", 0},
+    };
+    FetchTimeout idle(800);
+    FetchDeadline deadline(1500);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.scenario);
+        FakeMeetingServer server({QString::fromUtf8(row.scenario), QStringLiteral("0"), QStringLiteral("off"), QString()});
+        ASSERT_TRUE(server.started()) << server.error().toStdString();
+        URLFetcher f;
+        f.setMaxBodyBytes(row.cap);
+        QElapsedTimer clock;
+        clock.start();
+        const auto o = run(f, QStringLiteral("http://127.0.0.1:%1/quorvia/api").arg(server.httpPort()), nullptr, true, 10000);
+        const qint64 took = clock.elapsed();
+        if (!o.done) {
+            ADD_FAILURE() << "the fetch never ended";
+            continue;
+        }
+        EXPECT_EQ(o.reports, 1);
+        EXPECT_EQ(o.success, row.success) << o.error.toStdString() << " body of " << o.body.size();
+        EXPECT_GE(took, row.minMs);
+        EXPECT_LT(took, 5000);
+        if (row.success) {
+            EXPECT_TRUE(o.body.startsWith(QStringLiteral("<response><returncode>SUCCESS</returncode>")));
+            EXPECT_TRUE(o.body.endsWith(QStringLiteral("<n2999>2470</n2999></response>")));
+        } else {
+            EXPECT_FALSE(o.error.isEmpty());
+            EXPECT_TRUE(o.error.contains(QString::fromUtf8(row.errorHas))) << o.error.toStdString();
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
-// Starts tests/fake/rtmp_server.py on a free loopback port for one test and stops it after.
+// Starts tests/fake/rtmp_server.py on a free loopback port for one test and stops it after; a
+// test can make it send any message at any time through control().
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -56,6 +57,23 @@ public:
         }
     }
     int port() const { return port_; }
+    // Runs an action, or a list of them (the script's ACTION form), on the link being served,
+    // or right after the next connect reply when no client is connected yet.
+    void control(const QJsonValue& actions) {
+        const QByteArray line = actions.isArray() ? QJsonDocument(actions.toArray()).toJson(QJsonDocument::Compact)
+                                                  : QJsonDocument(actions.toObject()).toJson(QJsonDocument::Compact);
+        proc_.write(line + '\n');
+        proc_.waitForBytesWritten(3000);
+    }
+    // A server message: onMessageFromServer(name, {"msg": the JSON text of msg}); a msg that is
+    // a text already is sent as it stands (for texts that are not JSON).
+    void sendMessage(const QString& name, const QJsonValue& msg) {
+        control(QJsonObject{{"message", name}, {"msg", msg}});
+    }
+    // The same with a body of the test's own.
+    void sendMessageBody(const QString& name, const QJsonValue& body) {
+        control(QJsonObject{{"message", name}, {"body", body}});
+    }
     QString uri(const QString& app = "conference/room1") const {
         return QStringLiteral("rtmp://127.0.0.1:%1/%2").arg(port_).arg(app);
     }

@@ -226,6 +226,39 @@ TEST(DefaultConnectionCallback, ServerCallsReachTheLinkObject) {
     EXPECT_TRUE(f.codes.empty());
 }
 
+TEST(DefaultConnectionCallback, MessagesTheTestMakesTheServerSend) {
+    FakeRtmpServer srv;
+    // Sent before any client is there: held until the connect reply.
+    srv.sendMessage("early", QJsonObject{{"a", 1}});
+    Fixture f;
+    std::vector<QString> got;
+    auto r = std::make_shared<Recorder>("r", &got);
+    f.link.addMessageListener(r);
+    f.base.connect(srv.uri(), {});
+    ASSERT_TRUE(waitFor([&] { return got.size() == 1; }));
+    srv.sendMessage("asText", "not {json");
+    srv.control(QJsonArray{QJsonObject{{"message", "first"}, {"msg", QJsonArray{1, "x"}}},
+                           QJsonObject{{"message", "second"}, {"msg", QJsonObject{}}}});
+    srv.sendMessageBody("ownBody", QJsonObject{{"msg", 5}, {"other", "y"}});
+    ASSERT_TRUE(waitFor([&] { return got.size() == 5; }));
+    EXPECT_EQ(got, (std::vector<QString>{"r:early:{\"a\":1}", "r:asText:not {json", "r:first:[1,\"x\"]",
+                                         "r:second:{}", "r:ownBody:5"}));
+
+    // The users side's calls are accepted; other unknown calls get no answer.
+    std::vector<QString> outcomes;
+    auto keep = [&](const QString& t) { outcomes.push_back(t); };
+    f.base.sendMessage("lock.getLockSettings", keep, keep);
+    f.base.sendMessage("no.such.call", keep, keep);
+    ASSERT_TRUE(waitFor([&] { return !outcomes.empty(); }));
+    spin(200);
+    EXPECT_EQ(outcomes, std::vector<QString>{"SUCCESSFULLY SENT: [lock.getLockSettings]."});
+
+    // A close from the control line ends the link; the client hears of it.
+    srv.control(QJsonObject{{"close", true}});
+    ASSERT_TRUE(waitFor([&] { return !f.codes.empty(); }));
+    EXPECT_EQ(f.codes, std::vector<int>{2});
+}
+
 TEST(QuorviaConnection, ConnectArgumentsAsTheServerLogsThem) {
     struct Case {
         const char* what;

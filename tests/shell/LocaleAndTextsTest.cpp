@@ -79,7 +79,7 @@ TEST(ResourceBundle, EveryKeyTheCodeUsesExistsInBothLocales) {
 
     const QRegularExpression uses[] = {
         QRegularExpression(R"re(getString\([^,()]*,\s*(?:QStringLiteral\()?"([^"]+)")re"),
-        QRegularExpression(R"re(texts\.text\(\s*"([^"]+)")re"),
+        QRegularExpression(R"re(Texts\.text\(\s*"([^"]+)")re"),
     };
     QSet<QString> used;
     QDirIterator it(sourceDir() + "/src", {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);

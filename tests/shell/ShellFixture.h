@@ -1,5 +1,5 @@
 #pragma once
-// The whole wiring, started, with the fake runtime it maps when there is no root.
+// The whole wiring, started, on the fake runtime.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@ struct ShellFixture : ::testing::Test {
 
     ShellFixture() {
         installConfigurations(ctx);
+        ctx.injector().mapShared<IRuntime, FakeRuntime>();
         ctx.start();
         runtime = std::dynamic_pointer_cast<FakeRuntime>(ctx.injector().get<IRuntime>());
         ui = std::dynamic_pointer_cast<UserUISession>(ctx.injector().get<IUserUISession>());

@@ -15,6 +15,7 @@
 #include "AppConfig.h"
 #include "command/DisconnectUserSignal.h"
 #include "core/connection/IQuorviaConnection.h"
+#include "core/runtime/FakeRuntime.h"
 #include "core/services/ILoginService.h"
 #include "core/util/URLFetcher.h"
 #include "model/Config.h"
@@ -144,6 +145,8 @@ int main(int argc, char** argv) {
 
     qv::di::Context ctx;
     ctx.install<AppConfig>();
+    // No device here: the shell's runtime is the stand-in, which opens nothing.
+    ctx.injector().mapShared<IRuntime, FakeRuntime>();
     ctx.start();
     Probe probe(ctx);
     QTimer::singleShot(int(timeoutSeconds * 1000), [&] { probe.finish(false, QStringLiteral("timeout")); });

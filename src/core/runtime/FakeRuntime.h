@@ -1,7 +1,7 @@
 #pragma once
-// A runtime whose answers are set by hand, and which records what it was asked to do. The
-// stand-in for the device in tests, and the runtime of programs that have no device at all (the
-// wiring alone); the application root replaces it with the device's runtime.
+// A runtime whose answers are set by hand, and which records what it was asked to do: it opens
+// nothing and quits nothing. The stand-in for the device in tests and in tools that have no
+// device, which map it themselves before their context starts.
 
 #include <vector>
 

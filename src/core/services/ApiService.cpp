@@ -3,7 +3,7 @@
 #include "core/services/XmlReply.h"
 
 void ApiService::getApi(const QString& serverAddress, const URLRequestPtr& request) {
-    start(serverAddress + QStringLiteral("/quorvia/api"), request);
+    start(serverAddress + QStringLiteral("/quorvia/api"), request, URLFetcher::kDocumentMaxBytes);
 }
 
 void ApiService::onCompleted(const QString& body, const std::optional<QString>& finalAddress,

@@ -6,7 +6,7 @@ void ConfigService::getConfig(const QString& serverAddress, const std::optional<
                               const URLRequestPtr& request) {
     QString address = serverAddress + QStringLiteral("/quorvia/api/configXML?a=") + timeValue();
     if (sessionToken && !sessionToken->isEmpty()) address += QStringLiteral("&sessionToken=") + *sessionToken;
-    start(address, request);
+    start(address, request, URLFetcher::kDocumentMaxBytes);
 }
 
 void ConfigService::onCompleted(const QString& body, const std::optional<QString>&, const URLRequestPtr&, int) {

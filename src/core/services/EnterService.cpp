@@ -3,7 +3,9 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-void EnterService::enter(const QString& address, const URLRequestPtr& request) { start(address, request); }
+void EnterService::enter(const QString& address, const URLRequestPtr& request) {
+    start(address, request, URLFetcher::kEnterReplyMaxBytes);
+}
 
 void EnterService::onCompleted(const QString& body, const std::optional<QString>&, const URLRequestPtr&, int) {
     QJsonParseError error;

@@ -7,7 +7,7 @@ void JoinService::join(const QString& address) {
         fail(QStringLiteral("emptyJoinUrl"));
         return;
     }
-    start(address, nullptr);
+    start(address, nullptr, URLFetcher::kDocumentMaxBytes);
 }
 
 void JoinService::onCompleted(const QString& body, const std::optional<QString>& finalAddress,

@@ -3,7 +3,8 @@
 #include "core/services/XmlReply.h"
 
 void ProfilesService::getProfiles(const QString& serverAddress, const URLRequestPtr& request) {
-    start(serverAddress + QStringLiteral("/client/conf/profiles.xml?a=") + timeValue(), request);
+    start(serverAddress + QStringLiteral("/client/conf/profiles.xml?a=") + timeValue(), request,
+          URLFetcher::kDocumentMaxBytes);
 }
 
 void ProfilesService::onCompleted(const QString& body, const std::optional<QString>&, const URLRequestPtr&, int) {

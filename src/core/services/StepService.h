@@ -19,8 +19,9 @@ public:
 
 protected:
     // Starts the one fetch of this step; the body and status reach onCompleted, a transport
-    // failure fails the step with the client's error text.
-    void start(const QString& address, const URLRequestPtr& request);
+    // failure, a body over maxBodyBytes or a fetch past the deadline fails the step with the
+    // fetcher's error text.
+    void start(const QString& address, const URLRequestPtr& request, qint64 maxBodyBytes);
     virtual void onCompleted(const QString& body, const std::optional<QString>& finalAddress,
                              const URLRequestPtr& request, int status) = 0;
     void fail(const QString& reason) { unsuccessSignal.dispatch(reason); }

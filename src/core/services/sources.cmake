@@ -7,4 +7,15 @@ target_sources(qv_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProfilesService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnterService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoginService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChatMessageSender.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChatMessageReceiver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChatMessageService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PresentMessageSender.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PresentMessageReceiver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PresentationService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WhiteboardMessageSender.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WhiteboardMessageReceiver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WhiteboardService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoadSlideService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SlideLoads.cpp
 )

@@ -2,7 +2,7 @@
 // A slide's document drawn by our own SWF renderer: only the first frame's drawing is kept,
 // nothing in the document runs and nothing it names is fetched.
 
-#include "model/presentation/ISlideRenderer.h"
+#include "model/presentation/ISlideRendererFactory.h"
 
 #include <memory>
 
@@ -25,4 +25,9 @@ public:
 private:
     std::shared_ptr<const qv::swf::Picture> picture_;
     QString error_;
+};
+
+class SwfSlideRendererFactory : public ISlideRendererFactory {
+public:
+    std::unique_ptr<ISlideRenderer> makeRenderer() override { return std::make_unique<SwfSlideRenderer>(); }
 };

@@ -1,7 +1,7 @@
 #include "view/navigation/NavigationButton.h"
 
 NavigationButton::NavigationButton(QQuickItem* parent) : SkinnableButton(parent) {
-    clicks_ = connect(this, &SkinnableButton::clicked, this, [this] { navigationSignal_.dispatch(); });
+    connect(this, &SkinnableButton::clicked, this, [this] { navigationSignal_.dispatch(); });
 }
 
 void NavigationButton::setTransitionAnimation(int t) {
@@ -23,6 +23,7 @@ void NavigationButton::setPageDetails(const QString& details) {
 }
 
 void NavigationButton::dispose() {
+    // Only the listeners go: the button may come back into the window, and its next mediator
+    // listens to the same clicks.
     navigationSignal_.removeAll();
-    disconnect(clicks_);
 }

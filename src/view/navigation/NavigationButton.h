@@ -32,7 +32,6 @@ signals:
 
 private:
     NavigationSignal navigationSignal_;
-    QMetaObject::Connection clicks_;
     int transitionAnimation_ = 0;
     QStringList navigateTo_;
     QString pageDetails_;

@@ -4,7 +4,7 @@ import Quorvia
 // Admit and refuse buttons of a waiting guest: an outlined background and the host's picture.
 Item {
     id: skin
-    property Item hostComponent
+    property SkinnableButton hostComponent
     property color backgroundColor: MainshellStyle.background
     property color pressedColor: MainshellStyle.backgroundPressed
     implicitWidth: MainshellStyle.dp(40)

@@ -8,7 +8,7 @@ QtObject {
     // The root sets it from its screen; one density-independent pixel is runtimeDPI / 160
     // device pixels.
     property real pixelRatio: 1
-    readonly property int runtimeDPI: typeof shell !== "undefined" && shell ? shell.runtimeDPI : 160
+    readonly property int runtimeDPI: Shell.runtimeDPI
 
     function dp(n) { return n * runtimeDPI / 160 / pixelRatio }
 

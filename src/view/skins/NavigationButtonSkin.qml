@@ -4,7 +4,7 @@ import Quorvia
 // Bottom-menu page buttons: an outlined background, the picture, and the badge dot over it.
 Item {
     id: skin
-    property Item hostComponent
+    property SkinnableButton hostComponent
     property color backgroundColor: MainshellStyle.background
     property color pressedColor: MainshellStyle.backgroundPressed
     implicitWidth: MainshellStyle.dp(56)

@@ -4,7 +4,7 @@ import Quorvia
 // The unread count of a chat-list row: a round background and the count as the label.
 Item {
     id: skin
-    property Item hostComponent
+    property SkinnableButton hostComponent
     implicitWidth: Math.max(implicitHeight, labelDisplay.implicitWidth + MainshellStyle.dp(12))
     implicitHeight: MainshellStyle.dp(24)
     state: hostComponent ? hostComponent.skinState : "disabled"

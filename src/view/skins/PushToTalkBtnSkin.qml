@@ -5,7 +5,7 @@ import Quorvia
 // greys the circle and shows the microphone-off icon.
 Item {
     id: skin
-    property Item hostComponent
+    property SkinnableButton hostComponent
     property color ellipseColor: MainshellStyle.accent
     property color ellipsePressedColor: MainshellStyle.accentPressed
     property color ellipseDisabledColor: MainshellStyle.accentDisabled

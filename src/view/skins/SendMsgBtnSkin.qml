@@ -4,7 +4,7 @@ import Quorvia
 // The chat page's send button: a background and the send picture, no label.
 Item {
     id: skin
-    property Item hostComponent
+    property SkinnableButton hostComponent
     property color backgroundColor: MainshellStyle.background
     property color pressedColor: MainshellStyle.backgroundPressed
     implicitWidth: MainshellStyle.dp(48)

@@ -5,7 +5,7 @@ import Quorvia
 // it has one, as the microphone button does, else its icon).
 Item {
     id: skin
-    property Item hostComponent
+    property SkinnableButton hostComponent
     property color topColor: MainshellStyle.buttonTop
     property color bottomColor: MainshellStyle.buttonBottom
     property color topPressedColor: MainshellStyle.buttonTopPressed

@@ -4,7 +4,7 @@ import Quorvia
 // The user details page's action buttons: a background and the label.
 Item {
     id: skin
-    property Item hostComponent
+    property SkinnableButton hostComponent
     property color backgroundColor: MainshellStyle.background
     property color pressedColor: MainshellStyle.backgroundPressed
     implicitWidth: MainshellStyle.dp(280)

@@ -4,7 +4,7 @@ import Quorvia
 // The profile page's menu rows: icon, label and an arrow; disabled rows are half transparent.
 Item {
     id: skin
-    property Item hostComponent
+    property SkinnableButton hostComponent
     property color backgroundColor: MainshellStyle.background
     property color pressedColor: MainshellStyle.backgroundPressed
     implicitWidth: MainshellStyle.dp(320)

@@ -3,7 +3,6 @@ target_sources(qv_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IconImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IconImage.h
   ${CMAKE_CURRENT_LIST_DIR}/IconRenderer.h
-  ${CMAKE_CURRENT_LIST_DIR}/QmlResources.h
 )
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/MainshellStyle.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 qv_add_qml(

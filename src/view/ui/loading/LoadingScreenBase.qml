@@ -36,7 +36,7 @@ LoadingScreen {
         Text {
             id: message
             anchors { top: busy.bottom; topMargin: MainshellStyle.dp(16); horizontalCenter: parent.horizontalCenter }
-            text: texts.text("loading.message")
+            text: Texts.text("loading.message")
             textFormat: Text.PlainText
             color: MainshellStyle.textInverse
             font.pixelSize: MainshellStyle.dp(16)

@@ -1,0 +1,3 @@
+target_sources(qv_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ServerMessage.cpp
+)

@@ -1,0 +1,48 @@
+// A navigation button of the real root that leaves the window and comes back: each stay gets a
+// new mediator, and the button navigates in every one of them.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "Main.h"
+#include "core/runtime/FakeRuntime.h"
+#include "model/IUserUISession.h"
+#include "view/navigation/NavigationButton.h"
+
+TEST(NavigationButtonInWindow, NavigatesAgainAfterLeavingAndComingBack) {
+    Main root;
+    root.useRuntime<FakeRuntime>();
+    root.start();
+    ASSERT_NE(root.window(), nullptr);
+    auto ui = root.context().injector().get<IUserUISession>();
+    auto& mediators = root.context().mediators();
+    const auto home = ui->currentPage();
+    ASSERT_TRUE(home);
+
+    NavigationButton button;
+    button.setNavigateTo({"OpenRoom"});
+    for (int stay = 1; stay <= 3; ++stay) {
+        SCOPED_TRACE(stay);
+        button.setParentItem(root.window()->contentItem());
+        ASSERT_TRUE(mediators.hasMediator(&button));
+        button.click();
+        EXPECT_EQ(ui->currentPage(), "OpenRoom");
+        ui->popPage();
+        ASSERT_EQ(ui->currentPage(), home);
+
+        // Out of the window: no mediator, and a click goes nowhere.
+        button.setParentItem(nullptr);
+        ASSERT_FALSE(mediators.hasMediator(&button));
+        button.click();
+        EXPECT_EQ(ui->currentPage(), home);
+    }
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
