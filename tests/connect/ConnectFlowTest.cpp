@@ -116,7 +116,11 @@ protected:
         QStringList extra{QStringLiteral("--rtmp-port"), QStringLiteral("1935"), QStringLiteral("--set"), QStringLiteral("delay=0.3")};
         for (const QString& s : sets) extra << QStringLiteral("--set") << s;
         extra += more;
-        FakeMeetingServer::Options o{scenario, QStringLiteral("80"), QStringLiteral("443"), tls_.filePath(QStringLiteral("tls"))};
+        FakeMeetingServer::Options o;
+        o.scenario = scenario;
+        o.httpPort = QStringLiteral("80");
+        o.httpsPort = QStringLiteral("443");
+        o.tlsDir = tls_.filePath(QStringLiteral("tls"));
         o.script = QStringLiteral("meeting.py");
         o.extraArgs = extra;
         // The earlier server's trust goes first: its end clears the trusted certificates.
@@ -254,8 +258,9 @@ TEST_F(ConnectFlowTest, EveryBranchOfTheJoinAgainstTheFakeMeeting) {
         EXPECT_EQ(reasons_, row.reason[0] ? QStringList{QString::fromLatin1(row.reason)} : QStringList{});
         EXPECT_EQ(disconnectCode(), row.code ? std::optional<int>(row.code) : std::nullopt);
         EXPECT_FALSE(ui_->loading());
-        if (!row.pages.isEmpty() || QString::fromLatin1(row.top) == QLatin1String("login"))
+        if (!row.pages.isEmpty() || QString::fromLatin1(row.top) == QLatin1String("login")) {
             EXPECT_EQ(pages_.join(QLatin1Char(' ')).toStdString(), row.pages.join(QLatin1Char(' ')).toStdString());
+        }
         EXPECT_EQ(calls(QStringLiteral("quorvia")), row.conference);
         const bool broughtUp = row.conference.contains(QStringLiteral("participants.getParticipants"));
         if (broughtUp) {
@@ -430,7 +435,9 @@ TEST_F(ConnectFlowTest, RecentRoomsKeepFiveOldestFirstWithTheInvitationAddress) 
         EXPECT_EQ(names(after.isValid() ? after : row.stored), row.names);
         const QVariantMap last = after.toList().value(after.toList().size() - 1).toMap();
         EXPECT_EQ(last.value(QStringLiteral("url")).toString(), row.lastHasInvite ? invite : QString());
-        if (row.names != names(row.stored)) EXPECT_GE(last.value(QStringLiteral("timestamp")).toDateTime(), before);
+        if (row.names != names(row.stored)) {
+            EXPECT_GE(last.value(QStringLiteral("timestamp")).toDateTime(), before);
+        }
         endClient();
     }
 }
