@@ -177,7 +177,8 @@ protected:
     }
     std::optional<int> disconnectCode() const {
         if (ui_->currentPage() != QStringLiteral("Disconnect")) return std::nullopt;
-        const int* code = ui_->currentPageDetails().as<int>();
+        const PageDetails details = ui_->currentPageDetails();
+        const int* code = details.as<int>();
         return code ? std::optional<int>(*code) : std::nullopt;
     }
 
@@ -360,7 +361,9 @@ TEST_F(ConnectFlowTest, ConnectOptionsDecideTheVoiceRecordAndTheSettingsPages) {
         EXPECT_EQ(mic_[0].shareMic, row.shareMic);
         EXPECT_EQ(mic_[0].listenOnly, row.listenOnly);
         EXPECT_EQ(session_->phoneAutoJoin(), row.phoneAutoJoinAfter);
-        EXPECT_EQ(camera_, row.cameraShared ? QList<bool>{true} : QList<bool>{});
+        // The camera is shared at once, turned on, only when both options ask for it.
+        ASSERT_EQ(camera_.size(), row.cameraShared ? 1 : 0);
+        if (row.cameraShared) EXPECT_TRUE(camera_[0]);
         mic_.clear();
         endClient();
     }
