@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "Configurations.h"
-#include "FakeMeetingServer.h"
-#include "MeetingServicesDouble.h"
-#include "NetNamespace.h"
+#include "FetchSettings.h"
+#include "support/FakeMeetingServer.h"
+#include "support/Wait.h"
+#include "support/PrivateNetwork.h"
 #include "command/ActiveJoin.h"
 #include "command/JoinMeetingSignal.h"
 #include "core/connection/IDeskshareConnection.h"
@@ -83,7 +84,6 @@ int main(int argc, char** argv) {
         qv::di::Context ctx;
         installConfigurations(ctx);
         ctx.injector().mapShared<IRuntime, FakeRuntime>();
-        ctx.install<ServicesDoubleConfig>();
         ctx.start();
         auto ui = ctx.injector().get<IUserUISession>();
         ui->pushPage(QStringLiteral("login"));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "command/ActiveJoin.h"
-#include "command/AuthenticationSignal.h"
+#include "core/services/AuthenticationSignal.h"
 #include "model/IUserUISession.h"
 #include "qv/di/CommandMap.h"
 #include "qv/di/Injector.h"

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "command/ActiveJoin.h"
-#include "command/AuthenticationSignal.h"
+#include "core/services/AuthenticationSignal.h"
 #include "command/ConnectSignal.h"
-#include "command/DisconnectUserSignal.h"
+#include "core/connection/DisconnectUserSignal.h"
 #include "command/ShareCameraSignal.h"
-#include "command/ShareMicrophoneSignal.h"
+#include "core/connection/ShareMicrophoneSignal.h"
 #include "core/ISaveData.h"
 #include "core/connection/IDeskshareConnection.h"
 #include "core/connection/IQuorviaConnection.h"

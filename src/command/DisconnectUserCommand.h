@@ -1,7 +1,7 @@
 #pragma once
 
 #include "command/ActiveJoin.h"
-#include "command/DisconnectUserSignal.h"
+#include "core/connection/DisconnectUserSignal.h"
 #include "core/connection/IDeskshareConnection.h"
 #include "core/connection/IQuorviaConnection.h"
 #include "core/connection/IVideoConnection.h"

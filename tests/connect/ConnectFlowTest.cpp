@@ -1,7 +1,6 @@
 // The join from JoinMeetingSignal to the first meeting page, through the client's own context,
 // against the whole fake meeting (tests/fake/meeting.py) on ports 443, 80 and 1935 of the test's
-// private network namespace. The users, chat, presentation and whiteboard services are the
-// stand-ins of MeetingServicesDouble until the real ones replace their placeholders.
+// private network namespace.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -9,15 +8,16 @@
 #include <QTemporaryDir>
 
 #include "Configurations.h"
-#include "FakeMeetingServer.h"
-#include "MeetingServicesDouble.h"
-#include "NetNamespace.h"
+#include "FetchSettings.h"
+#include "support/FakeMeetingServer.h"
+#include "support/Wait.h"
+#include "support/PrivateNetwork.h"
 #include "command/ActiveJoin.h"
 #include "command/ConnectCommand.h"
 #include "command/DisconnectEnum.h"
 #include "command/JoinMeetingSignal.h"
 #include "command/ShareCameraSignal.h"
-#include "command/ShareMicrophoneSignal.h"
+#include "core/connection/ShareMicrophoneSignal.h"
 #include "core/ISaveData.h"
 #include "core/connection/BaseConnection.h"
 #include "core/runtime/FakeRuntime.h"
@@ -62,7 +62,6 @@ protected:
         ctx_ = std::make_unique<qv::di::Context>();
         installConfigurations(*ctx_);
         ctx_->injector().mapShared<IRuntime, FakeRuntime>();
-        ctx_->install<ServicesDoubleConfig>();
         ctx_->start();
         auto& in = ctx_->injector();
         session_ = in.get<IUserSession>();

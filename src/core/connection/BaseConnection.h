@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "command/DisconnectUserSignal.h"
+#include "core/connection/DisconnectUserSignal.h"
 #include "core/connection/IBaseConnection.h"
 #include "qv/di/Injector.h"
 

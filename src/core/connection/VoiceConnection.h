@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "command/ShareMicrophoneSignal.h"
+#include "core/connection/ShareMicrophoneSignal.h"
 #include "core/connection/DefaultConnectionCallback.h"
 #include "core/connection/IBaseConnection.h"
 #include "core/connection/IVoiceConnection.h"
