@@ -1,5 +1,6 @@
 #include "AppConfig.h"
 
+#include "command/ActiveJoin.h"
 #include "command/AuthenticationCommand.h"
 #include "command/CameraQualityCommand.h"
 #include "command/ConnectCommand.h"
@@ -42,6 +43,7 @@ void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
     in.mapShared<IScreenshareConnection, ScreenshareConnection>();
     in.mapShared<IScreenshareService, ScreenshareService>();
     in.mapShared<ISaveData, SaveData>();
+    in.mapShared<ActiveJoin>();
     in.mapShared<SlideLoads>();
     // Without a display there is nothing to render slides with; the application root maps
     // its own renderer.

@@ -2,5 +2,6 @@
 file(GLOB _qv_command_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.h)
 target_sources(qv_core PRIVATE
   ${_qv_command_headers}
+  ${CMAKE_CURRENT_LIST_DIR}/ConnectCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadSlideCommand.cpp
 )

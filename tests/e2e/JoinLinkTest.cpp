@@ -22,6 +22,7 @@
 #include "core/shell/MainParts.h"
 #include "model/UserList.h"
 #include "model/UserSession.h"
+#include "../join/FetchSettings.h"
 #include "model/UserUISession.h"
 #include "model/chat/ChatMessages.h"
 #include "model/chat/IChatMessagesSession.h"
@@ -29,16 +30,19 @@
 
 namespace {
 
-// One demo meeting on free loopback ports, over http; it ends when its standard input closes.
+// One demo meeting on loopback; it ends when its standard input closes. A join link keeps no
+// port of its own through the https-then-http attempts, so each meeting serves its join on a
+// default port of this test's private network.
 struct DemoMeeting {
     QTemporaryDir dir;
     QProcess proc;
     QJsonObject ready;
 
-    DemoMeeting() {
+    explicit DemoMeeting(const QStringList& ports) {
         proc.setProgram("python3");
-        proc.setArguments({qEnvironmentVariable("QV_SOURCE_DIR") + "/tests/fake/meeting.py", "--demo", "--watch-stdin",
-                           "--https-port", "off", "--tick", "1", "--log", dir.filePath("log.json")});
+        proc.setArguments(QStringList{qEnvironmentVariable("QV_SOURCE_DIR") + "/tests/fake/meeting.py", "--demo",
+                                      "--watch-stdin", "--tick", "1", "--log", dir.filePath("log.json")} +
+                          ports);
         proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         proc.start();
         proc.waitForStarted(5000);
@@ -53,6 +57,7 @@ struct DemoMeeting {
         }
     }
     QString join() const { return ready.value("join").toString(); }
+    QString ca() const { return ready.value("ca").toString(); }
     int rtmpPort() const { return ready.value("rtmp").toInt(); }
 };
 
@@ -63,9 +68,9 @@ TEST(JoinLink, ReachesTheMeetingAndASecondLaunchMovesItToAnother) {
     ASSERT_TRUE(runtimeDir.isValid() && store.isValid());
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     qputenv("QV_SAVE_DATA_DIR", store.path().toLocal8Bit());
-    DemoMeeting first, second;
+    // The first meeting over http on port 80 (its https attempt on 443 finds nobody).
+    DemoMeeting first({"--http-port", "80", "--https-port", "off"});
     ASSERT_FALSE(first.join().isEmpty());
-    ASSERT_FALSE(second.join().isEmpty());
 
     Main root;
     root.useNotifications<FakeLocalNotifications>();
@@ -90,6 +95,13 @@ TEST(JoinLink, ReachesTheMeetingAndASecondLaunchMovesItToAnother) {
     auto firstLink = session->mainConnection();
     ASSERT_TRUE(firstLink && firstLink->connection() && firstLink->connection()->connected());
     EXPECT_TRUE(firstLink->connection()->uri().contains(QString(":%1/").arg(first.rtmpPort())));
+
+    // The other meeting over https on port 443, with its test authority trusted by this process,
+    // which the second launch hands the link to.
+    DemoMeeting second({"--https-port", "443"});
+    ASSERT_FALSE(second.join().isEmpty());
+    ASSERT_TRUE(second.join().startsWith("https://"));
+    TrustTestCa trust(second.ca());
 
     // A second launch of the real client with the other meeting's link hands it over and ends.
     QProcess launch;

@@ -115,6 +115,14 @@ CONFIG_XML = """<?xml version="1.0" ?>
   </modules>
 </config>
 """
+# A configuration document whose module elements are given whole (the whole fake meeting uses it).
+MEETING_CONFIG_XML = """<?xml version="1.0" ?>
+<config>
+  <application uri="{app_uri}" host="{host}"/>
+  <modules>
+{modules}  </modules>
+</config>
+"""
 VIDEO_MODULE = ('    <module name="VideoconfModule" uri="rtmp://127.0.0.1/video" autoStart="false" '
                 'skipCamSettingsCheck="false" resolutions="320x240,640x480" camKeyFrameInterval="30" '
                 'camModeFps="10" camQualityBandwidth="40000" camQualityPicture="90" enableH264="true" '
@@ -167,10 +175,32 @@ class Server:
         self.http_port = None  # known once the http listener is up
         self.app_uri = "rtmp://127.0.0.1/quorvia"
         self.slides_dir = None
+        self.version = "2.0"
+        # Module elements of the configuration document; None keeps the standard ones.
+        self.modules_xml = None
+        self.enter_response = dict(ENTER_RESPONSE)
+
+    def note(self, entry):
+        """Appends one record to the log and rewrites the file."""
+        with self.lock:
+            self.log.append(entry)
+            self._write()
+
+    def flush(self):
+        with self.lock:
+            self._write()
+
+    def _write(self):
+        # Called with the lock held.
+        tmp = self.log_path + ".tmp"
+        with open(tmp, "w") as f:
+            json.dump(self.log, f, indent=1)
+        os.replace(tmp, self.log_path)
 
     def record(self, handler, scheme, port):
         parts = urlsplit(handler.path)
         entry = {
+            "kind": "http",
             "scheme": scheme,
             "port": port,
             "method": handler.command,
@@ -179,12 +209,8 @@ class Server:
             "cookies": handler.headers.get("Cookie"),
             "user_agent": handler.headers.get("User-Agent"),
         }
-        with self.lock:
-            self.log.append(entry)
-            tmp = self.log_path + ".tmp"
-            with open(tmp, "w") as f:
-                json.dump(self.log, f, indent=1)
-            os.replace(tmp, self.log_path)
+        self.note(entry)
+        handler.log_entry = entry
         return parts
 
 
@@ -316,7 +342,7 @@ def make_handler(server, scheme):
 
         def api(self, variant):
             if variant == "ok":
-                self.reply(200, "<response><returncode>SUCCESS</returncode><version>2.0</version></response>")
+                self.reply(200, "<response><returncode>SUCCESS</returncode><version>%s</version></response>" % server.version)
             elif variant == "failed":
                 self.reply(200, "<response><returncode>FAILED</returncode></response>")
             elif variant == "status404":
@@ -336,6 +362,9 @@ def make_handler(server, scheme):
                 self.reply(200, "<config><application", "text/plain")
                 return
             host = "not a url" if variant == "bad_host" else base + "/quorvia/api/enter"
+            if server.modules_xml is not None:
+                self.reply(200, MEETING_CONFIG_XML.format(host=host, modules=server.modules_xml, app_uri=server.app_uri))
+                return
             video = "" if variant == "no_video_module" else VIDEO_MODULE
             doc = CONFIG_XML.format(host=host, video=video, app_uri=server.app_uri)
             if variant == "padded":
@@ -426,7 +455,7 @@ def make_handler(server, scheme):
                 self.stall()
                 return
             if variant == "ok":
-                body = json.dumps({"response": ENTER_RESPONSE})
+                body = json.dumps({"response": server.enter_response})
             elif variant == "failed":
                 body = json.dumps({"response": {"returncode": "FAILED", "message": "no such meeting"}})
             elif variant == "not_json":

@@ -7,7 +7,7 @@
 #include "support/TestPaths.h"
 
 FakeMeetingServer::FakeMeetingServer(const Options& options) {
-    const QString script = sourceDir() + QStringLiteral("/tests/fake/meeting_http.py");
+    const QString script = sourceDir() + QStringLiteral("/tests/fake/") + options.script;
     QStringList args{script,
                      QStringLiteral("--scenario"), options.scenario,
                      QStringLiteral("--log"), dir_.filePath(QStringLiteral("requests.json")),
@@ -16,6 +16,7 @@ FakeMeetingServer::FakeMeetingServer(const Options& options) {
                      QStringLiteral("--tls-dir"),
                      options.tlsDir.isEmpty() ? dir_.filePath(QStringLiteral("tls")) : options.tlsDir};
     if (!options.slidesDir.isEmpty()) args << QStringLiteral("--slides-dir") << options.slidesDir;
+    args += options.extraArgs;
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral("python3"), args);
     if (!process_.waitForStarted(10000)) {
@@ -33,6 +34,8 @@ FakeMeetingServer::FakeMeetingServer(const Options& options) {
     httpPort_ = ready.value(QStringLiteral("http")).toInt();
     httpsPort_ = ready.value(QStringLiteral("https")).toInt();
     caFile_ = ready.value(QStringLiteral("ca")).toString();
+    rtmpPort_ = ready.value(QStringLiteral("rtmp")).toInt();
+    joinLink_ = ready.value(QStringLiteral("join")).toString();
     started_ = true;
 }
 

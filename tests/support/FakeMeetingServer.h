@@ -1,10 +1,13 @@
 #pragma once
-// Runs tests/fake/meeting_http.py for one test and reads its request log.
+// Runs one of the fake meeting servers of tests/fake for one test and reads its log:
+// meeting_http.py (the HTTP join side) or meeting.py (the whole meeting, with its RTMP
+// applications).
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class FakeMeetingServer {
@@ -18,6 +21,10 @@ public:
         QString tlsDir;
         // A folder of slide folders (each with a document.swf) served as slide documents.
         QString slidesDir;
+        // The server's file in tests/fake, and arguments of its own (meeting.py: "--rtmp-port",
+        // "--set", ...).
+        QString script = QStringLiteral("meeting_http.py");
+        QStringList extraArgs;
     };
 
     explicit FakeMeetingServer(const Options& options);
@@ -27,9 +34,13 @@ public:
     const QString& error() const { return error_; }
     int httpPort() const { return httpPort_; }
     int httpsPort() const { return httpsPort_; }
+    int rtmpPort() const { return rtmpPort_; }
+    // The join link that meeting.py offers.
+    QString joinLink() const { return joinLink_; }
     QString caFile() const { return caFile_; }
 
-    // Every request so far, in order: scheme, port, method, path, query, cookies, user_agent.
+    // Every record so far, in order. HTTP requests: scheme, port, method, path, query, cookies,
+    // user_agent; meeting.py adds "kind" ("http" or "rtmp") and, for RTMP, app, name and args.
     QJsonArray requests() const;
 
 private:
@@ -39,5 +50,7 @@ private:
     QString error_;
     int httpPort_ = 0;
     int httpsPort_ = 0;
+    int rtmpPort_ = 0;
+    QString joinLink_;
     QString caFile_;
 };

@@ -38,6 +38,7 @@ void BaseConnection::startListening() {
 }
 
 void BaseConnection::stopListening() {
+    if (connectTimer_) connectTimer_->stop();
     if (!listening_ || !connection_) return;
     listening_ = false;
     connection_->status.remove(statusId_);
@@ -47,6 +48,7 @@ void BaseConnection::stopListening() {
 void BaseConnection::onStatus(const Value& info) {
     const QString code = info.member(QStringLiteral("code")).toString();
     if (code == QLatin1String("NetConnection.Connect.Success")) {
+        if (connectTimer_) connectTimer_->stop();
         successConnected_.dispatch();
     } else if (code != QLatin1String("NetConnection.Connect.NetworkChange")) {
         fail();
@@ -54,6 +56,7 @@ void BaseConnection::onStatus(const Value& info) {
 }
 
 void BaseConnection::fail() {
+    if (connectTimer_) connectTimer_->stop();
     if (disconnectUserSignal_) disconnectUserSignal_->dispatch(CONNECTION_STATUS_CONNECTION_DROPPED);
 }
 
@@ -65,6 +68,19 @@ void BaseConnection::connect(const QString& uri, std::vector<Value> arguments) {
     // A link object that is connected again after a disconnect (the sharing links are single
     // instances, connected at every join) must hear its outcome again.
     startListening();
+    // A server that accepts the socket and then says nothing must not hold the join for ever.
+    if (!connectTimer_) {
+        connectTimer_ = std::make_unique<QTimer>();
+        connectTimer_->setSingleShot(true);
+        QObject::connect(connectTimer_.get(), &QTimer::timeout, [this] {
+            if (!listening_ || !connection_ || connection_->connected()) return;
+            // Closed first and silently: the time-out is the one failure reported.
+            stopListening();
+            connection_->close();
+            fail();
+        });
+    }
+    connectTimer_->start(connectTimeoutMs);
     try {
         connection_->connect(uri, arguments);
     } catch (const qv::rtmp::ArgumentError&) {

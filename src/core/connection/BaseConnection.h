@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <memory>
 
 #include "core/connection/DisconnectUserSignal.h"
@@ -11,6 +12,8 @@
 class BaseConnection : public IBaseConnection {
 public:
     static constexpr int CONNECTION_STATUS_CONNECTION_DROPPED = 2;
+    // How long a link may take to come up before it counts as failed; tests shorten it.
+    static inline int connectTimeoutMs = 30000;
 
     BaseConnection() = default;
     ~BaseConnection() override;
@@ -42,6 +45,7 @@ private:
     qv::Signal<> successConnected_;
     std::shared_ptr<DisconnectUserSignal> disconnectUserSignal_;
     bool listening_ = false;
+    std::unique_ptr<QTimer> connectTimer_;
     qv::ListenerId statusId_ = 0;
     qv::ListenerId errorId_ = 0;
 };

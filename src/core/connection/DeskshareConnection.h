@@ -1,20 +1,29 @@
 #pragma once
 
-#include "core/connection/IDeskshareConnection.h"
+#include <memory>
 
-// Placeholder: holds no link yet, only the sharing flag its readers follow; the feature that
-// builds it replaces this class.
-class DeskshareConnection : public IDeskshareConnection {
+#include "core/connection/SharingConnection.h"
+
+// The desk-share link of the older servers: once up it follows the room's shared object and
+// asks whether a desktop is being shared already. It makes no remote calls for others and
+// keeps no screen-share fields.
+class DeskshareConnection : public SharingConnection {
 public:
-    bool isStreaming() const override { return streaming_; }
-    void setIsStreaming(bool v) {
-        streaming_ = v;
-        isStreaming_.dispatch(v);
-    }
-    qv::Signal<bool>& isStreamingSignal() override { return isStreaming_; }
-    void disconnect(bool) override {}
+    ~DeskshareConnection() override { *alive_ = false; }
+    void onConnectionSuccess() override;
+    void sendMessage(const QString&, IBaseConnection::TextCallback, IBaseConnection::TextCallback,
+                     std::optional<qv::rtmp::Value> = std::nullopt) override {}
+    QString session() const override { return {}; }
+    void setSession(const QString&) override {}
+    QString streamId() const override { return {}; }
+    void setStreamId(const QString&) override {}
+    QString url() const override { return {}; }
+    void setUrl(const QString&) override {}
+
+    // The publishing check's reply.
+    void onPublishingReply(const qv::rtmp::Value& reply);
 
 private:
-    bool streaming_ = false;
-    qv::Signal<bool> isStreaming_;
+    std::shared_ptr<qv::rtmp::SharedObject> sharedObject_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// Placeholder interface: its members come with the feature that builds ScreenshareConnection.
-class IScreenshareConnection {
-public:
-    virtual ~IScreenshareConnection() = default;
-};
+#include "core/connection/IDeskshareConnection.h"
+
+// The screen-share link: the sharing link's members, with remote calls and share fields that
+// work.
+class IScreenshareConnection : public virtual IDeskshareConnection {};

@@ -1,11 +1,63 @@
 #pragma once
 
-#include "core/connection/IVoiceConnection.h"
+#include <memory>
 
-// Placeholder: places no call and holds no link yet; the feature that builds it replaces this
-// class.
-class VoiceConnection : public IVoiceConnection {
+#include "core/connection/ShareMicrophoneSignal.h"
+#include "core/connection/DefaultConnectionCallback.h"
+#include "core/connection/IBaseConnection.h"
+#include "core/connection/IVoiceConnection.h"
+#include "model/IUserSession.h"
+#include "qv/di/Injector.h"
+
+class VoiceConnection : public DefaultConnectionCallback, public IVoiceConnection {
 public:
-    bool callActive() const override { return false; }
-    void disconnect(bool) override {}
+    VoiceConnection() = default;
+    ~VoiceConnection() override;
+
+    void inject(qv::di::Injector& in) {
+        baseConnection_ = in.get<IBaseConnection>();
+        userSession_ = in.get<IUserSession>();
+        shareMicrophoneSignal_ = in.get<ShareMicrophoneSignal>();
+    }
+    void init();
+
+    qv::Signal<QString>& unsuccessConnected() override { return unsuccessConnected_; }
+    qv::Signal<QString, QString, QString>& successConnected() override { return successConnected_; }
+    QString uri() const override { return uri_; }
+    void setUri(const QString& uri) override { uri_ = uri; }
+    qv::rtmp::NetConnection* connection() override;
+    bool callActive() const override { return callActive_; }
+    qv::Signal<>& hangUpSuccessSignal() override { return hangUpSuccess_; }
+    void connect(std::shared_ptr<IConferenceParameters> parameters, bool listenOnly) override;
+    void disconnect(bool userCommand) override;
+    void failedToJoinVoiceConferenceCallback(const QString& reason) override;
+    void disconnectedFromJoinVoiceConferenceCallback(const QString& reason) override;
+    void successfullyJoinedVoiceConferenceCallback(const QString& publishName, const QString& playName,
+                                                   const QString& codec) override;
+    void call(bool listenOnly = false) override;
+    void hangUp() override;
+    void clientMethods(qv::rtmp::ClientTable& table) override;
+
+    QString callerName() const { return callerName_; }
+    // The caller's name as the voice application expects it: every character but the
+    // unreserved ones as percent-escaped UTF-8 bytes.
+    static QString encodeCallerName(const QString& text);
+
+private:
+    void onBaseConnected();
+    void onDisableMic(bool applies);
+
+    std::shared_ptr<IBaseConnection> baseConnection_;
+    std::shared_ptr<IUserSession> userSession_;
+    std::shared_ptr<ShareMicrophoneSignal> shareMicrophoneSignal_;
+    std::shared_ptr<IConferenceParameters> parameters_;
+    QString uri_;
+    QString callerName_;
+    bool listenOnly_ = false;
+    bool callActive_ = false;
+    bool subscribedLock_ = false;
+    qv::Signal<QString> unsuccessConnected_;
+    qv::Signal<QString, QString, QString> successConnected_;
+    qv::Signal<> hangUpSuccess_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -2,5 +2,9 @@
 
 #include "core/services/IScreenshareService.h"
 
-// Placeholder: holds nothing yet; the feature that builds it replaces this class.
-class ScreenshareService : public IScreenshareService {};
+// Placeholder: sends nothing and receives nothing yet; the feature that builds it replaces this
+// class.
+class ScreenshareService : public IScreenshareService {
+public:
+    void setupMessageSenderReceiver() override {}
+};

@@ -1,0 +1,133 @@
+#include "core/connection/VoiceConnection.h"
+
+#include "model/LockSettings.h"
+#include "model/User.h"
+#include "model/UserList.h"
+
+using qv::rtmp::Value;
+
+VoiceConnection::~VoiceConnection() {
+    *alive_ = false;
+    if (baseConnection_) baseConnection_->successConnected().remove(this, &VoiceConnection::onBaseConnected);
+    if (subscribedLock_ && userSession_ && userSession_->lockSettings())
+        userSession_->lockSettings()->disableMicSignal().remove(this, &VoiceConnection::onDisableMic);
+}
+
+void VoiceConnection::init() {
+    if (baseConnection_) {
+        baseConnection_->init(this);
+        baseConnection_->successConnected().add(this, &VoiceConnection::onBaseConnected);
+    }
+    if (userSession_ && userSession_->lockSettings()) {
+        userSession_->lockSettings()->disableMicSignal().add(this, &VoiceConnection::onDisableMic);
+        subscribedLock_ = true;
+    }
+}
+
+qv::rtmp::NetConnection* VoiceConnection::connection() {
+    return baseConnection_ ? baseConnection_->connection() : nullptr;
+}
+
+QString VoiceConnection::encodeCallerName(const QString& text) {
+    static const QByteArray unreserved = "-_.!~*'()";
+    return QString::fromLatin1(text.toUtf8().toPercentEncoding(unreserved));
+}
+
+void VoiceConnection::connect(std::shared_ptr<IConferenceParameters> parameters, bool listenOnly) {
+    parameters_ = std::move(parameters);
+    listenOnly_ = listenOnly;
+    if (!parameters_) return;
+    const bool oldServer = userSession_ && userSession_->version() == QLatin1String("0.9");
+    const QString callerId = oldServer ? parameters_->externUserID() : parameters_->internalUserID();
+    callerName_ = encodeCallerName(callerId + QStringLiteral("-qvaID-") + parameters_->username());
+    if (!baseConnection_) return;
+    baseConnection_->connect(uri_, {Value::string(parameters_->conference()), Value::string(callerId),
+                                    Value::string(callerName_), Value::string(parameters_->voicebridge())});
+}
+
+void VoiceConnection::disconnect(bool userCommand) {
+    if (baseConnection_) baseConnection_->disconnect(userCommand);
+}
+
+void VoiceConnection::onBaseConnected() {
+    if (userSession_ && userSession_->userList() && userSession_->userList()->me())
+        userSession_->userList()->me()->setListenOnly(listenOnly_);
+    call(listenOnly_);
+}
+
+void VoiceConnection::call(bool listenOnly) {
+    auto* nc = connection();
+    if (callActive_ || !nc) return;
+    auto alive = alive_;
+    qv::rtmp::Responder r;
+    r.onResult = [this, alive](const Value&) {
+        if (*alive) callActive_ = true;
+    };
+    r.onStatus = [this, alive](const Value&) {
+        if (!*alive) return;
+        unsuccessConnected_.dispatch(QStringLiteral("Failed on call()"));
+        callActive_ = false;
+    };
+    nc->call(QStringLiteral("voiceconf.call"), r,
+             {Value::string(QStringLiteral("default")), Value::string(callerName_),
+              Value::string(parameters_ ? parameters_->webvoiceconf() : QString()),
+              Value::string(listenOnly ? QStringLiteral("true") : QStringLiteral("false"))});
+}
+
+void VoiceConnection::hangUp() {
+    auto* nc = connection();
+    if (!callActive_ || !nc) return;
+    auto alive = alive_;
+    qv::rtmp::Responder r;
+    r.onResult = [this, alive](const Value&) {
+        if (!*alive) return;
+        callActive_ = false;
+        hangUpSuccess_.dispatch();
+    };
+    r.onStatus = [](const Value&) {};
+    nc->call(QStringLiteral("voiceconf.hangup"), r, {Value::string(QStringLiteral("default"))});
+}
+
+void VoiceConnection::failedToJoinVoiceConferenceCallback(const QString&) {
+    unsuccessConnected_.dispatch(QStringLiteral("Failed on failedToJoinVoiceConferenceCallback()"));
+}
+
+void VoiceConnection::disconnectedFromJoinVoiceConferenceCallback(const QString&) {
+    unsuccessConnected_.dispatch(QStringLiteral("Failed on disconnectedFromJoinVoiceConferenceCallback()"));
+}
+
+void VoiceConnection::successfullyJoinedVoiceConferenceCallback(const QString& publishName, const QString& playName,
+                                                                const QString& codec) {
+    successConnected_.dispatch(publishName, playName, codec);
+}
+
+void VoiceConnection::onDisableMic(bool applies) {
+    if (!applies || !callActive_) return;
+    if (userSession_ && userSession_->userList() && userSession_->userList()->me()) {
+        userSession_->userList()->me()->setVoiceJoined(false);
+        userSession_->userList()->me()->setListenOnly(true);
+    }
+    if (shareMicrophoneSignal_) shareMicrophoneSignal_->dispatch(ShareMicrophoneOptions{false, true});
+}
+
+namespace {
+QString textArg(const std::vector<Value>& a, std::size_t i) {
+    return i < a.size() && a[i].isString() ? a[i].toString() : QString();
+}
+}  // namespace
+
+void VoiceConnection::clientMethods(qv::rtmp::ClientTable& table) {
+    DefaultConnectionCallback::clientMethods(table);
+    table.add(QStringLiteral("successfullyJoinedVoiceConferenceCallback"), [this](const std::vector<Value>& a) {
+        successfullyJoinedVoiceConferenceCallback(textArg(a, 0), textArg(a, 1), textArg(a, 2));
+        return Value();
+    });
+    table.add(QStringLiteral("failedToJoinVoiceConferenceCallback"), [this](const std::vector<Value>& a) {
+        failedToJoinVoiceConferenceCallback(textArg(a, 0));
+        return Value();
+    });
+    table.add(QStringLiteral("disconnectedFromJoinVoiceConferenceCallback"), [this](const std::vector<Value>& a) {
+        disconnectedFromJoinVoiceConferenceCallback(textArg(a, 0));
+        return Value();
+    });
+}
