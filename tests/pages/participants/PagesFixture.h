@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "Configurations.h"
+#include "core/resources/ResourceManager.h"
 #include "core/runtime/FakeRuntime.h"
 #include "core/services/IUsersService.h"
 #include "core/shell/MainParts.h"
@@ -61,7 +62,8 @@ public:
     void lowerHand(const QString&, const QString&) override {}
 };
 
-struct PagesFixture : ::testing::Test {
+// One started context; a test that wants a fresh one makes another.
+struct Pages {
     static inline const QString kLocalId = QStringLiteral("me-1");
 
     qv::di::Context ctx;
@@ -73,7 +75,7 @@ struct PagesFixture : ::testing::Test {
     std::shared_ptr<UserList> guests;
     std::shared_ptr<RecordingUsersService> service;
 
-    PagesFixture() {
+    Pages() {
         installConfigurations(ctx);
         ctx.injector().mapShared<IRuntime, FakeRuntime>();
         ctx.start();
@@ -88,11 +90,15 @@ struct PagesFixture : ::testing::Test {
             guests = session->guestList();
             session->setUserId(kLocalId);
         }
-    }
-    void SetUp() override {
-        ASSERT_TRUE(runtime && ui && parts && session && service);
+        // The English texts, from the sources (this test has no QML module).
+        if (auto texts = std::dynamic_pointer_cast<ResourceManager>(ctx.injector().get<IResourceManager>())) {
+            texts->setLocaleChain({QStringLiteral("en_US")});
+            texts->loadBundle(QString::fromLocal8Bit(qgetenv("QV_SOURCE_DIR")) + QStringLiteral("/src/assets/i18n"));
+        }
         phone();
     }
+    Pages(const Pages&) = delete;
+    bool ready() const { return runtime && ui && parts && session && service; }
 
     // A phone held upright, or a tablet in landscape (1280 by 800 at 160 dpi); the stage's
     // resize is announced on the event loop.
@@ -129,4 +135,8 @@ struct PagesFixture : ::testing::Test {
         for (const auto& e : ui->stack()) out.push_back(e.value);
         return out;
     }
+};
+
+struct PagesFixture : ::testing::Test, Pages {
+    void SetUp() override { ASSERT_TRUE(ready()); }
 };
