@@ -12,6 +12,7 @@
 #include "core/runtime/FakeRuntime.h"
 #include "core/services/IUsersService.h"
 #include "core/shell/MainParts.h"
+#include "model/ConferenceParameters.h"
 #include "model/LockSettings.h"
 #include "model/User.h"
 #include "model/UserList.h"
@@ -98,6 +99,9 @@ struct Pages {
         phone();
     }
     Pages(const Pages&) = delete;
+    std::shared_ptr<ConferenceParameters> params() {
+        return std::dynamic_pointer_cast<ConferenceParameters>(ctx.injector().get<IConferenceParameters>());
+    }
     bool ready() const { return runtime && ui && parts && session && service; }
 
     // A phone held upright, or a tablet in landscape (1280 by 800 at 160 dpi); the stage's
