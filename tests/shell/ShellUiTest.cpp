@@ -146,13 +146,13 @@ TEST(ShellUi, PhoneAtStartAndInAMeeting) {
     EXPECT_EQ(s.part("topActionBar")->height(), 56);
     EXPECT_TRUE(s.save("shell-phone-login.png"));
 
-    // What a meeting page does when its mediator starts.
+    // What a meeting page does when its mediator starts (after the participants page's own).
     MainParts& parts = s.root.parts();
+    s.ui->pushPage(PagesENUM::PARTICIPANTS);
+    s.settle();
     parts.pageName().setText("Participants");
     parts.backBtn().setVisible(true);
     parts.profileBtn().setVisible(true);
-    s.ui->pushPage(PagesENUM::PARTICIPANTS);
-    s.settle();
     EXPECT_EQ(s.part("pageName")->property("text").toString(), "Participants");
     EXPECT_FALSE(s.part("pageName")->property("truncated").toBool());
     EXPECT_TRUE(s.shows("backBtn"));

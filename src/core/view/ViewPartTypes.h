@@ -9,15 +9,18 @@
 struct ViewPartForeign {
     Q_GADGET
     QML_FOREIGN(ViewPart)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(ViewPart)
+    QML_UNCREATABLE("a page's view owns its parts")
 };
 struct ViewLabelForeign {
     Q_GADGET
     QML_FOREIGN(ViewLabel)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(ViewLabel)
+    QML_UNCREATABLE("a page's view owns its parts")
 };
 struct ViewButtonForeign {
     Q_GADGET
     QML_FOREIGN(ViewButton)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(ViewButton)
+    QML_UNCREATABLE("a page's view owns its parts")
 };

@@ -46,8 +46,8 @@ void ParticipantsViewMediator::initialize() {
     users->userRemovedSignal().add(this, &ParticipantsViewMediator::userRemoved);
 
     setPageTitle();
-    main->profileBtn().setVisibility(true);
-    main->backBtn().setVisibility(false);
+    main->profileBtn().setVisible(true);
+    main->backBtn().setVisible(false);
 
     // The waiting guests.
     dataProviderGuests_ = std::make_unique<GuestsListModel>();

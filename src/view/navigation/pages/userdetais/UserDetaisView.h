@@ -10,7 +10,8 @@
 struct UserDetaisContentForeign {
     Q_GADGET
     QML_FOREIGN(UserDetaisContent)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(UserDetaisContent)
+    QML_UNCREATABLE("the view owns its content")
 };
 
 // The user details page's view: it fills its content, to which the layout binds.

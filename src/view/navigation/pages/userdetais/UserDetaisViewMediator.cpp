@@ -52,8 +52,8 @@ void UserDetaisViewMediator::initialize() {
     const bool landscape = main->isTabletLandscape();
     // In landscape the participants page on the left keeps its title.
     if (!landscape && _user) main->pageName().setText(_user->name());
-    main->backBtn().setVisibility(!landscape);
-    main->profileBtn().setVisibility(landscape);
+    main->backBtn().setVisible(!landscape);
+    main->profileBtn().setVisible(landscape);
 }
 
 void UserDetaisViewMediator::destroy() {
