@@ -64,7 +64,7 @@ struct Root {
         main.start();
         window = main.window();
         window->resize(360, 640);
-        QTest::qWaitForWindowExposed(window);
+        if (!QTest::qWaitForWindowExposed(window)) std::fprintf(stderr, "the window did not show\n");
         session = std::dynamic_pointer_cast<UserSession>(main.context().injector().get<IUserSession>());
         ui = std::dynamic_pointer_cast<UserUISession>(main.context().injector().get<IUserUISession>());
         session->setUserId("w_0");
@@ -74,7 +74,8 @@ struct Root {
         const auto t0 = Clock::now();
         ui->pushPage(PagesENUM::PARTICIPANTS);
         QQuickItem* list = nullptr;
-        QTest::qWaitFor([&] { return (list = find(window->contentItem(), "participantslist")) != nullptr; }, 5000);
+        if (!QTest::qWaitFor([&] { return (list = find(window->contentItem(), "participantslist")) != nullptr; }, 5000))
+            std::fprintf(stderr, "the participants page did not show\n");
         window->grabWindow();
         return msSince(t0);
     }

@@ -138,7 +138,7 @@ struct Meeting {
     void settle() const {
         QTest::qWait(30);
         QQuickItem* stack = window->findChild<QQuickItem*>("pageStack");
-        QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, 2000));
         QTest::qWait(30);
     }
     QQuickItem* page(const QString& name) const {
@@ -202,7 +202,9 @@ void checkParticipants(QQuickItem* page, bool phone) {
     EXPECT_EQ(eve->property("text").toString(), "<b>Eve</b> <img src=x>");
     EXPECT_EQ(eve->property("textFormat").toInt(), Qt::PlainText);
     // A long name is cut short on a phone, not wrapped over the icons.
-    if (phone) EXPECT_TRUE(first(rowOf(page, "Alexandra"), "labelDisplay")->property("truncated").toBool());
+    if (phone) {
+        EXPECT_TRUE(first(rowOf(page, "Alexandra"), "labelDisplay")->property("truncated").toBool());
+    }
 }
 
 QStringList drawnButtons(QQuickItem* page) {

@@ -15,8 +15,8 @@
 class ParticipantsView : public NoTabView, public IParticipantsView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QAbstractItemModel* participants READ participants NOTIFY participantsChanged)
-    Q_PROPERTY(QAbstractItemModel* guests READ guests NOTIFY guestsChanged)
+    Q_PROPERTY(QObject* participants READ participants NOTIFY participantsChanged)
+    Q_PROPERTY(QObject* guests READ guests NOTIFY guestsChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(ViewPart* guestsListPart READ guestsListPart CONSTANT)
     Q_PROPERTY(ViewPart* allGuestsPart READ allGuestsPart CONSTANT)
@@ -49,8 +49,9 @@ public:
     ViewButton& allowAllButton() override { return allowAllButton_; }
     ViewButton& denyAllButton() override { return denyAllButton_; }
 
-    QAbstractItemModel* participants() const { return participants_; }
-    QAbstractItemModel* guests() const { return guests_; }
+    // List models, typed as objects for the layout.
+    QObject* participants() const { return participants_; }
+    QObject* guests() const { return guests_; }
 
     // A tap on a row: a new selection is announced.
     Q_INVOKABLE void select(int index) {

@@ -45,7 +45,7 @@ ParticipantsView {
             opacity: view.guestsListPart.visible ? 1 : 0
         }
 
-        ListView {
+        GuestsList {
             id: guestslist
             objectName: "guestslist"
             Layout.fillWidth: true
@@ -57,6 +57,7 @@ ParticipantsView {
             visible: view.guestsListPart.includeInLayout
             opacity: view.guestsListPart.visible ? 1 : 0
             enabled: view.guestsListPart.visible
+            onGuestResponse: (guestID, allow) => view.respondGuest(guestID, allow)
 
             delegate: Item {
                 id: guestRow
@@ -92,7 +93,7 @@ ParticipantsView {
                         skin: GuestResponseBtnSkin {}
                         icon: MainshellStyle.icon("ic_thumb_up_black_32dip")
                         Accessible.name: Texts.text("participants.guests.allow") + " " + guestRow.name
-                        onClicked: view.respondGuest(guestRow.guestID, true)
+                        onClicked: (guestRow.ListView.view as GuestsList).guestResponse(guestRow.guestID, true)
                     }
                     PartButton {
                         objectName: "denyButton"
@@ -101,7 +102,7 @@ ParticipantsView {
                         skin: GuestResponseBtnSkin {}
                         icon: MainshellStyle.icon("ic_close_black_32dip")
                         Accessible.name: Texts.text("participants.guests.deny") + " " + guestRow.name
-                        onClicked: view.respondGuest(guestRow.guestID, false)
+                        onClicked: (guestRow.ListView.view as GuestsList).guestResponse(guestRow.guestID, false)
                     }
                 }
                 Rectangle {
@@ -157,7 +158,7 @@ ParticipantsView {
             visible: allguests.visible
         }
 
-        ListView {
+        ParticipantsList {
             id: participantslist
             objectName: "participantslist"
             Layout.fillWidth: true
@@ -170,6 +171,7 @@ ParticipantsView {
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
+            onRowTapped: index => view.select(index)
 
             delegate: Rectangle {
                 id: row
@@ -223,7 +225,7 @@ ParticipantsView {
 
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: view.select(row.index)
+                    onClicked: (row.ListView.view as ParticipantsList).rowTapped(row.index)
                 }
 
                 RowLayout {

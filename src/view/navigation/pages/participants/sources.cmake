@@ -9,4 +9,6 @@ target_sources(qv_ui PRIVATE
 )
 qv_add_qml(
   ${CMAKE_CURRENT_LIST_DIR}/ParticipantsViewBase.qml
+  ${CMAKE_CURRENT_LIST_DIR}/ParticipantsList.qml
+  ${CMAKE_CURRENT_LIST_DIR}/guests/GuestsList.qml
 )
