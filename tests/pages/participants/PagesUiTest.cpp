@@ -299,9 +299,3 @@ TEST(ParticipantsPagesUi, TabletLandscapePanes) {
         EXPECT_TRUE(m.save(m.panes.back().get(), "userdetails-tablet-" + who + ".png"));
     }
 }
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,4 +1,6 @@
 target_sources(qv_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/IParticipantsView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ParticipantsViewMediator.h
   ${CMAKE_CURRENT_LIST_DIR}/ParticipantItemRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParticipantsListModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParticipantsViewMediator.cpp

@@ -1,4 +1,6 @@
 target_sources(qv_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/IUserDetaisView.h
+  ${CMAKE_CURRENT_LIST_DIR}/UserDetaisViewMediator.h
   ${CMAKE_CURRENT_LIST_DIR}/UserDetaisContent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UserDetaisViewMediator.cpp
 )
