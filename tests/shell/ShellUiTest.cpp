@@ -143,21 +143,18 @@ TEST(ShellUi, PhoneAtStartAndInAMeeting) {
     EXPECT_EQ(s.root.parts().runtimeDPI(), 160);
     EXPECT_TRUE(s.save("shell-phone-start.png"));
 
-    // What the connect flow and a meeting page do.
+    // What the connect flow and a meeting page do (the participants page sets its own title
+    // and buttons when its mediator starts; the test sets them again afterwards).
     MainParts& parts = s.root.parts();
     parts.topActionBar().setVisible(true);
+    s.ui->pushPage(PagesENUM::PARTICIPANTS);
     s.settle();
-    EXPECT_EQ(s.part("pageName")->property("text").toString(), "Quorvia");
-    // The bar leaves the title its room while both buttons keep their places.
-    EXPECT_FALSE(s.part("pageName")->property("truncated").toBool());
     EXPECT_TRUE(s.shows("topActionBar"));
     EXPECT_TRUE(s.shows("pageName"));
     EXPECT_EQ(s.part("topActionBar")->height(), 56);
     parts.pageName().setText("Participants");
     parts.backBtn().setVisible(true);
     parts.profileBtn().setVisible(true);
-    s.ui->pushPage(PagesENUM::PARTICIPANTS);
-    s.settle();
     EXPECT_EQ(s.part("pageName")->property("text").toString(), "Participants");
     EXPECT_FALSE(s.part("pageName")->property("truncated").toBool());
     EXPECT_TRUE(s.shows("backBtn"));

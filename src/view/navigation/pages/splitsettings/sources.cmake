@@ -4,3 +4,6 @@ target_sources(qv_ui PRIVATE
 qv_add_qml(
   ${CMAKE_CURRENT_LIST_DIR}/SplitSettingsViewBase.qml
 )
+target_sources(qv_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/SplitViewEvent.h
+)
