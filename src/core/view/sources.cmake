@@ -2,4 +2,8 @@ target_sources(qv_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ViewItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NoTabView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ViewPartTypes.h
+)
+target_sources(qv_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ViewPart.h
 )

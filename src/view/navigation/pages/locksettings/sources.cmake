@@ -1,3 +1,7 @@
+target_sources(qv_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/SwitchPart.h
+  ${CMAKE_CURRENT_LIST_DIR}/LockSettingsViewMediator.cpp
+)
 target_sources(qv_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LockSettingsView.h
 )
