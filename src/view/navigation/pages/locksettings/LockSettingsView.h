@@ -6,10 +6,12 @@
 #include "core/view/ViewPartTypes.h"
 #include "view/navigation/pages/locksettings/ILockSettingsView.h"
 
+// Named, so that a layout's row can hold one.
 struct SwitchPartForeign {
     Q_GADGET
     QML_FOREIGN(SwitchPart)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(SwitchPart)
+    QML_UNCREATABLE("a page's switch comes with its view")
 };
 
 class LockSettingsView : public NoTabView, public ILockSettingsView {

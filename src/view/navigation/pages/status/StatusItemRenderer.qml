@@ -6,11 +6,11 @@ import Quorvia
 // line below.
 Item {
     id: row
-    property var data: null
+    property var moodItem: null
     property bool selected: false
-    signal chosen()
+    property bool pressed: false
 
-    readonly property string status: data ? String(data.signal) : ""
+    readonly property string status: moodItem ? String(moodItem.signal) : ""
     readonly property var icons: ({
         "NO_STATUS": "ic_account_circle_black_32dip",
         "RAISE_HAND": "ic_pan_tool_black_32dip",
@@ -33,7 +33,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: tap.pressed ? MainshellStyle.backgroundPressed : row.selected ? MainshellStyle.barTop : MainshellStyle.background
+        color: row.pressed ? MainshellStyle.backgroundPressed : row.selected ? MainshellStyle.barTop : MainshellStyle.background
     }
     Rectangle {
         objectName: "selectionMark"
@@ -55,7 +55,7 @@ Item {
             id: label
             objectName: "statusLabel"
             Layout.fillWidth: true
-            text: row.data ? String(row.data.label) : ""
+            text: row.moodItem ? String(row.moodItem.label) : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: MainshellStyle.text
@@ -67,9 +67,5 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 1
         color: MainshellStyle.line
-    }
-    TapHandler {
-        id: tap
-        onTapped: row.chosen()
     }
 }

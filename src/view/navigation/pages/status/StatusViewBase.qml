@@ -6,7 +6,8 @@ StatusView {
     id: page
     objectName: "StatusPage"
 
-    Component.onCompleted: moodList0.items = [
+    // Given at creation, so that the list holds its items before the page's mediator starts.
+    moodList0.items: [
         { "signal": "NO_STATUS", "label": Texts.text("status.noStatus") },
         { "signal": "RAISE_HAND", "label": Texts.text("status.raiseHand") },
         { "signal": "AGREE", "label": Texts.text("status.agree") },
@@ -23,20 +24,32 @@ StatusView {
     Rectangle { anchors.fill: parent; color: MainshellStyle.background }
 
     ListView {
-        id: moodList0
+        id: moodListView
         objectName: "moodList0"
         anchors.fill: parent
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: page.moodList0.items
         currentIndex: page.moodList0.selectedIndex
-        delegate: StatusItemRenderer {
+        delegate: Item {
+            id: rowBox
             required property var modelData
             required property int index
             width: ListView.view.width
-            data: modelData
-            selected: ListView.isCurrentItem
-            onChosen: page.moodList0.choose(index)
+            height: renderer.implicitHeight
+            StatusItemRenderer {
+                id: renderer
+                anchors.fill: parent
+                moodItem: rowBox.modelData
+                selected: rowBox.ListView.isCurrentItem
+                pressed: tap.pressed
+            }
+            MouseArea {
+                id: tap
+                anchors.fill: parent
+                // The list view stands right in the page.
+                onClicked: (rowBox.ListView.view.parent as StatusView).moodList0.choose(rowBox.index)
+            }
         }
     }
 }
