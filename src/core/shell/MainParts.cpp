@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "CustomRuntimeDPIProvider.h"
+#include "core/runtime/CustomRuntimeDPIProvider.h"
 
 MainParts::MainParts() {
     stageResizeMerge_.setSingleShot(true);
