@@ -21,6 +21,7 @@
 #include "model/UserSession.h"
 #include "model/UserUISession.h"
 #include "qv/di/EventBus.h"
+#include "support/TestPaths.h"
 #include "view/navigation/pages/PagesENUM.h"
 #include "view/navigation/pages/locksettings/ILockSettingsView.h"
 #include "view/navigation/pages/profile/IProfileView.h"
@@ -204,7 +205,7 @@ struct Settings {
         });
         if (auto texts = std::dynamic_pointer_cast<ResourceManager>(in.get<IResourceManager>())) {
             texts->setLocaleChain({QStringLiteral("en_US")});
-            texts->loadBundle(QString::fromLocal8Bit(qgetenv("QV_SOURCE_DIR")) + QStringLiteral("/src/assets/i18n"));
+            texts->loadBundle(sourceDir() + QStringLiteral("/src/assets/i18n"));
         }
         phone();
     }

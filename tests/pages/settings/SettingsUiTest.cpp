@@ -12,6 +12,7 @@
 
 #include "Main.h"
 #include "SettingsFixture.h"
+#include "support/TestPaths.h"
 #include "core/shell/MainParts.h"
 #include "model/LockSettings.h"
 #include "model/UserList.h"
@@ -20,12 +21,6 @@
 #include "view/navigation/pages/PagesENUM.h"
 
 namespace {
-
-QString screens() {
-    const QString out = QString::fromLocal8Bit(qgetenv("QV_BINARY_DIR")) + "/screens";
-    QDir().mkpath(out);
-    return out;
-}
 
 QQuickItem* findShown(QQuickItem* root, const QString& name) {
     if (root->objectName() == name && root->isVisible() && root->width() > 0) return root;
@@ -107,7 +102,7 @@ struct Screen {
     void tap(QQuickItem* item) const {
         QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
     }
-    bool save(const QString& file) const { return window->grabWindow().save(screens() + "/" + file); }
+    bool save(const QString& file) const { return window->grabWindow().save(screensDir() + "/" + file); }
     QString title() const { return root.parts().pageName().text(); }
     Lines pages() const {
         Lines out;
@@ -248,11 +243,4 @@ TEST(SettingsUi, LockSettingsPage) {
         const Lines after = QString(size) == "phone" ? Lines{"login", "videochat"} : Lines{"login", "videochat", "profile"};
         EXPECT_EQ(s.pages(), after);
     }
-}
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 target_sources(qv_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MoodList.h
+  ${CMAKE_CURRENT_LIST_DIR}/IStatusView.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatusViewMediator.h
   ${CMAKE_CURRENT_LIST_DIR}/StatusViewMediator.cpp
 )
 target_sources(qv_ui PRIVATE
