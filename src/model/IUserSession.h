@@ -33,6 +33,8 @@ class RecordingStatusChangedSignal : public qv::Signal<bool> {};
 class PushToTalkSignal : public qv::Signal<> {};
 class MicEnabledSignal : public qv::Signal<bool> {};
 class AudioEnabledSignal : public qv::Signal<bool> {};
+// (muted): fired when the meeting's mute state changes, not on an assignment of the same value.
+class MeetingMutedSignal : public qv::Signal<bool> {};
 
 class IUserSession {
 public:
@@ -82,6 +84,7 @@ public:
 
     virtual bool meetingMuted() const = 0;
     virtual void setMeetingMuted(bool v) = 0;
+    virtual MeetingMutedSignal& meetingMutedSignal() = 0;
 
     // A different name fires globalVideoSignal; the same name changes nothing.
     virtual QString globalVideoStreamName() const = 0;

@@ -54,7 +54,12 @@ public:
     std::shared_ptr<LockSettings> lockSettings() const override { return lockSettings_; }
 
     bool meetingMuted() const override { return meetingMuted_; }
-    void setMeetingMuted(bool v) override { meetingMuted_ = v; }
+    void setMeetingMuted(bool v) override {
+        if (v == meetingMuted_) return;
+        meetingMuted_ = v;
+        meetingMutedSignal_.dispatch(v);
+    }
+    MeetingMutedSignal& meetingMutedSignal() override { return meetingMutedSignal_; }
 
     QString globalVideoStreamName() const override { return globalVideoStreamName_; }
     void setGlobalVideoStreamName(const QString& name) override;
@@ -126,6 +131,7 @@ private:
     LogoutSignal logoutSignal_;
     GlobalVideoSignal globalVideoSignal_;
     RecordingStatusChangedSignal recordingStatusChangedSignal_;
+    MeetingMutedSignal meetingMutedSignal_;
     AuthTokenSignal authTokenSignal_;
     PushToTalkSignal pushToTalkSignal_;
     MicEnabledSignal micEnabledSignal_;

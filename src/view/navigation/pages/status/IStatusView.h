@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/view/IView.h"
+#include "view/navigation/pages/status/MoodList.h"
 
-// Placeholder interface: the members its mediator needs come with the feature that builds it.
 class IStatusView : public IView {
 public:
     virtual ~IStatusView() = default;
+    virtual MoodList& moodList() = 0;
 };
