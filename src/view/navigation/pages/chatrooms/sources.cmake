@@ -1,3 +1,9 @@
+target_sources(qv_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ChatListRow.h
+  ${CMAKE_CURRENT_LIST_DIR}/ChatRoomsItemRenderer.h
+  ${CMAKE_CURRENT_LIST_DIR}/ChatRoomsList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChatRoomsViewMediator.cpp
+)
 target_sources(qv_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ChatRoomsView.h
 )
