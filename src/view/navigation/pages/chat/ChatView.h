@@ -11,7 +11,7 @@
 class ChatView : public NoTabView, public IChatView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QAbstractItemModel* messages READ messagesModel NOTIFY messagesChanged)
+    Q_PROPERTY(QObject* messages READ messagesModel NOTIFY messagesChanged)
     Q_PROPERTY(QString inputText READ inputText WRITE setInputText NOTIFY inputTextChanged)
     Q_PROPERTY(bool inputEnabled READ inputEnabled NOTIFY inputEnabledChanged)
     Q_PROPERTY(bool sendEnabled READ sendEnabled NOTIFY sendEnabledChanged)
@@ -75,7 +75,7 @@ signals:
     void scrollPositionChanged();
 
 private:
-    QAbstractItemModel* messagesModel() const { return messages_; }
+    QObject* messagesModel() const { return messages_; }
 
     ChatMessages* messages_ = nullptr;
     QString inputText_;

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -22,13 +24,10 @@ ChatView {
             model: view.messages
             reuseItems: false
             contentY: view.scrollPosition
-            onContentHeightChanged: report()
-            onHeightChanged: report()
-            onCountChanged: report()
-            function report() {
-                const first = chatlist.itemAtIndex(0)
-                view.listUpdated(chatlist.contentHeight, chatlist.height, first ? first.height : 0)
-            }
+            // The first row's height, which the scrolling rule reads.
+            property real firstRowHeight: 0
+            onContentHeightChanged: view.listUpdated(contentHeight, height, firstRowHeight)
+            onHeightChanged: view.listUpdated(contentHeight, height, firstRowHeight)
 
             delegate: Item {
                 id: chatItem
@@ -36,8 +35,10 @@ ChatView {
                 required property string name
                 required property string time
                 required property string senderText
+                required property int index
                 width: ListView.view.width
                 height: column.implicitHeight + MainshellStyle.dp(12)
+                onHeightChanged: if (index === 0) chatlist.firstRowHeight = height
 
                 Column {
                     id: column
@@ -110,17 +111,27 @@ ChatView {
                 Keys.onReturnPressed: view.keyDown(Qt.Key_Return)
                 Keys.onEnterPressed: view.keyDown(Qt.Key_Enter)
             }
-            SkinnableButton {
+            Rectangle {
                 id: sendButton0
                 objectName: "sendButton0"
                 Layout.preferredWidth: MainshellStyle.dp(48)
                 Layout.preferredHeight: MainshellStyle.dp(48)
                 enabled: view.sendEnabled
                 opacity: enabled ? 1 : 0.4
-                skin: Component { SendMsgBtnSkin {} }
+                color: sendTap.pressed ? MainshellStyle.backgroundPressed : MainshellStyle.background
                 Accessible.role: Accessible.Button
                 Accessible.name: Texts.text("chat.send")
-                onClicked: view.sendClicked()
+                Accessible.onPressAction: view.sendClicked()
+                IconImage {
+                    anchors.centerIn: parent
+                    width: MainshellStyle.dp(32)
+                    height: width
+                    name: MainshellStyle.icon("ic_send_black_32dip")
+                }
+                TapHandler {
+                    id: sendTap
+                    onTapped: view.sendClicked()
+                }
             }
         }
     }

@@ -10,7 +10,7 @@
 class ChatRoomsView : public NoTabView, public IChatRoomsView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QAbstractItemModel* list READ listModel NOTIFY listChanged)
+    Q_PROPERTY(QObject* list READ listModel NOTIFY listChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
 
 public:
@@ -43,7 +43,7 @@ signals:
     void selectedIndexChanged();
 
 private:
-    QAbstractItemModel* listModel() const { return list_; }
+    QObject* listModel() const { return list_; }
 
     ChatRoomsList* list_ = nullptr;
     int selected_ = -1;

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Quorvia
 
@@ -11,7 +13,6 @@ ChatRoomsView {
         anchors.fill: parent
         clip: true
         model: view.list
-        currentIndex: view.selectedIndex
         // Every row keeps its own renderer.
         reuseItems: false
 
@@ -24,7 +25,7 @@ ChatRoomsView {
             required property bool badgeVisible
             width: ListView.view.width
             height: MainshellStyle.dp(56)
-            color: ListView.isCurrentItem || tap.pressed ? MainshellStyle.backgroundPressed : MainshellStyle.background
+            color: chatRoomItem.index === view.selectedIndex || tap.pressed ? MainshellStyle.backgroundPressed : MainshellStyle.background
             Accessible.role: Accessible.ListItem
             Accessible.name: title
 
@@ -41,19 +42,29 @@ ChatRoomsView {
                 color: MainshellStyle.text
                 font.pixelSize: MainshellStyle.dp(18)
             }
-            SkinnableButton {
+            // The unread count, in the look of the new-messages skin.
+            Rectangle {
                 id: newMessages
                 objectName: "newMessages"
                 anchors.right: parent.right
                 anchors.rightMargin: MainshellStyle.dp(16)
                 anchors.verticalCenter: parent.verticalCenter
-                width: skinItem ? skinItem.implicitWidth : 0
-                height: skinItem ? skinItem.implicitHeight : 0
-                label: chatRoomItem.badge
+                width: Math.max(height, badgeLabel.implicitWidth + MainshellStyle.dp(12))
+                height: MainshellStyle.dp(24)
+                radius: height / 2
+                color: MainshellStyle.accent
                 visible: chatRoomItem.badgeVisible
-                enabled: false
-                skin: Component { NewMessagesButtonSkin {} }
+                Accessible.role: Accessible.StaticText
                 Accessible.name: Texts.text("chat.item.unread") + " " + chatRoomItem.badge
+                Text {
+                    id: badgeLabel
+                    objectName: "labelDisplay"
+                    anchors.centerIn: parent
+                    text: chatRoomItem.badge
+                    textFormat: Text.PlainText
+                    color: MainshellStyle.textInverse
+                    font.pixelSize: MainshellStyle.dp(13)
+                }
             }
             Rectangle {
                 anchors.left: parent.left

@@ -10,7 +10,7 @@
 class SelectParticipantView : public NoTabView, public ISelectParticipantView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QAbstractItemModel* list READ listModel NOTIFY listChanged)
+    Q_PROPERTY(QObject* list READ listModel NOTIFY listChanged)
 
 public:
     explicit SelectParticipantView(QQuickItem* parent = nullptr) : NoTabView(parent) {}
@@ -31,7 +31,7 @@ signals:
     void listChanged();
 
 private:
-    QAbstractItemModel* listModel() const { return list_; }
+    QObject* listModel() const { return list_; }
 
     SelectParticipantList* list_ = nullptr;
     ParticipantPickSignal pick_;
