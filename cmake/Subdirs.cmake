@@ -8,16 +8,31 @@ function(qv_add_subdirs)
   endforeach()
 endfunction()
 
-# Adds a GoogleTest executable and registers its cases with CTest.
-# qv_add_gtest(NAME SOURCES... LIBS ... [LABELS ...] [ENV ...] [TIMEOUT s] [OWN_MAIN])
-# OWN_MAIN: the test brings its own main() (for a QGuiApplication, say).
+# Adds a GoogleTest executable and registers it with CTest.
+# qv_add_gtest(NAME SOURCES... LIBS ... [GUI] [PRIVATE_NETWORK] [LABELS ...] [ENV ...] [TIMEOUT s])
+# Every test runs under the one main() of tests/support (TestMain.cpp) inside a QCoreApplication
+# and links the test support (waits, paths, free ports, the fake servers' launchers).
+# GUI: a QGuiApplication on the offscreen platform instead, for tests that paint or load QML.
+# PRIVATE_NETWORK: the test re-runs itself in a network namespace of its own (fixed ports).
 function(qv_add_gtest name)
-  cmake_parse_arguments(T "OWN_MAIN" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
-  if(NOT T_OWN_MAIN)
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  cmake_parse_arguments(T "GUI;PRIVATE_NETWORK;OWN_MAIN" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  if(T_OWN_MAIN)
+    message(FATAL_ERROR "${name}: tests share the main() of tests/support; ask for GUI (a QGuiApplication) "
+                        "or PRIVATE_NETWORK (the namespace re-run) instead of OWN_MAIN")
   endif()
+  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} qv_test_support GTest::gtest)
+  set(_gui 0)
+  if(T_GUI)
+    set(_gui 1)
+    target_link_libraries(${name} PRIVATE Qt6::Gui)
+  endif()
+  set(_netns 0)
+  if(T_PRIVATE_NETWORK)
+    set(_netns 1)
+  endif()
+  # Read by TestMain.cpp only.
+  target_compile_definitions(${name} PRIVATE QV_TEST_GUI=${_gui} QV_TEST_PRIVATE_NETWORK=${_netns})
   set(_env "QT_QPA_PLATFORM=offscreen" "QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "QV_BINARY_DIR=${PROJECT_BINARY_DIR}" ${T_ENV})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)

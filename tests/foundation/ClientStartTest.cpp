@@ -11,6 +11,7 @@
 #include "Main.h"
 #include "model/IUserUISession.h"
 #include "view/navigation/pages/PagesENUM.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -48,15 +49,5 @@ TEST(ClientStart, ShowsTheLoginPageAfterEveryConfigurationIsInstalled) {
     EXPECT_EQ(firstMediator, 32u);
     EXPECT_NE(std::find(h.begin(), h.end(), "mediator LoginPageViewMediator"), h.end());
 
-    const QString out = QString::fromLocal8Bit(qgetenv("QV_BINARY_DIR")) + "/screens";
-    QDir().mkpath(out);
-    EXPECT_TRUE(window->grabWindow().save(out + "/start-login.png"));
-}
-
-int main(int argc, char** argv) {
-    // Tests never need a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    EXPECT_TRUE(window->grabWindow().save(screensDir() + "/start-login.png"));
 }

@@ -82,10 +82,3 @@ TEST(RootLocale, ProfileNamesFollowTheDevicesLanguages) {
         EXPECT_EQ(VideoProfile::uiLocaleChain(), root.localeChain());
     }
 }
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

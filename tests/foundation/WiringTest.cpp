@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Configurations.h"
 #include "command/MoodSignal.h"
 #include "command/ShareCameraSignal.h"
@@ -35,9 +40,78 @@ TEST(Wiring, AllConfigurationsInstallInOrderAndTheContextStarts) {
     for (const auto& h : ctx.history())
         if (h.rfind("config ", 0) == 0) configured.push_back(h.substr(7));
     EXPECT_EQ(configured, kOrder);
-    // 15 signals, each to one command; the two pairs mapped twice count once.
-    EXPECT_EQ(ctx.commands().mappedPairs(), 15u);
-    EXPECT_EQ(ctx.mediators().entries().size(), 31u);
+}
+
+// Which command each signal runs. Two configurations map ShareCameraSignal and MoodSignal; a
+// pair mapped twice stays one mapping.
+TEST(Wiring, EverySignalRunsItsCommand) {
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"AuthenticationSignal", "AuthenticationCommand"},
+        {"CameraQualitySignal", "CameraQualityCommand"},
+        {"ChangeRoleSignal", "ChangeRoleCommand"},
+        {"ClearUserStatusSignal", "ClearUserStatusCommand"},
+        {"ConnectSignal", "ConnectCommand"},
+        {"DisconnectUserSignal", "DisconnectUserCommand"},
+        {"JoinMeetingSignal", "JoinMeetingCommand"},
+        {"LoadSlideSignal", "LoadSlideCommand"},
+        {"LockUserSignal", "LockUserCommand"},
+        {"MicrophoneMuteSignal", "MicrophoneMuteCommand"},
+        {"MoodSignal", "MoodCommand"},
+        {"NavigateToSignal", "NavigateToCommand"},
+        {"PresenterSignal", "PresenterCommand"},
+        {"ShareCameraSignal", "ShareCameraCommand"},
+        {"ShareMicrophoneSignal", "ShareMicrophoneCommand"},
+    };
+    qv::di::Context ctx;
+    installConfigurations(ctx);
+    ctx.injector().mapShared<IRuntime, FakeRuntime>();
+    ctx.start();
+    EXPECT_EQ(ctx.commands().mappings(), expected);
+}
+
+// Which mediator each view interface gets: one mapping per interface.
+TEST(Wiring, EveryViewInterfaceGetsItsMediator) {
+    std::vector<std::pair<std::string, std::string>> expected = {
+        {"IAudioSettingsView", "AudioSettingsViewMediator"},
+        {"ICameraSettingsView", "CameraSettingsViewMediator"},
+        {"IChatRoomsView", "ChatRoomsViewMediator"},
+        {"IChatView", "ChatViewMediator"},
+        {"IDeskshareView", "DeskshareViewMediator"},
+        {"IDisconnectPageView", "DisconnectPageViewMediator"},
+        {"IExitPageView", "ExitPageViewMediator"},
+        {"IGuestPageView", "GuestPageViewMediator"},
+        {"ILoadingScreen", "LoadingScreenMediator"},
+        {"ILockSettingsView", "LockSettingsViewMediator"},
+        {"ILoginPageView", "LoginPageViewMediator"},
+        {"IMenuButtonsView", "MenuButtonsViewMediator"},
+        {"IMicButton", "MicButtonMediator"},
+        {"INavigationButton", "NavigationButtonMediator"},
+        {"IOpenRoomView", "OpenRoomViewMediator"},
+        {"IPagesNavigatorView", "PagesNavigatorViewMediator"},
+        {"IParticipantsView", "ParticipantsViewMediator"},
+        {"IPresentationView", "PresentationViewMediator"},
+        {"IProfileView", "ProfileViewMediator"},
+        {"IRecentRoomsView", "RecentRoomsViewMediator"},
+        {"IRecordingStatus", "RecordingStatusMediator"},
+        {"ISelectParticipantView", "SelectParticipantViewMediator"},
+        {"ISplitChatView", "SplitChatViewMediator"},
+        {"ISplitParticipantsView", "SplitParticipantsViewMediator"},
+        {"ISplitSettingsView", "SplitSettingsViewMediator"},
+        {"IStatusView", "StatusViewMediator"},
+        {"ISwapCameraButton", "SwapCameraMediator"},
+        {"IUserDetaisView", "UserDetaisViewMediator"},
+        {"IVideoButton", "VideoButtonMediator"},
+        {"IVideoChatView", "VideoChatViewMediator"},
+        {"IWhiteboardCanvas", "WhiteboardCanvasMediator"},
+    };
+    qv::di::Context ctx;
+    installConfigurations(ctx);
+    ctx.injector().mapShared<IRuntime, FakeRuntime>();
+    ctx.start();
+    std::vector<std::pair<std::string, std::string>> mapped;
+    for (const auto& e : ctx.mediators().entries()) mapped.emplace_back(e.ifaceName, e.mediatorName);
+    std::sort(mapped.begin(), mapped.end());
+    EXPECT_EQ(mapped, expected);
 }
 
 TEST(Wiring, SharedAndPerInjectionTypes) {

@@ -4,8 +4,10 @@
 
 #include <QTemporaryDir>
 
-#include "FakeMeetingServer.h"
-#include "NetNamespace.h"
+#include "FetchSettings.h"
+#include "support/FakeMeetingServer.h"
+#include "support/Wait.h"
+#include "support/PrivateNetwork.h"
 #include "command/ConnectSignal.h"
 #include "command/JoinMeetingCommand.h"
 #include "command/JoinMeetingSignal.h"

@@ -6,8 +6,10 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include "FakeMeetingServer.h"
-#include "NetNamespace.h"
+#include "FetchSettings.h"
+#include "support/FakeMeetingServer.h"
+#include "support/Wait.h"
+#include "support/PrivateNetwork.h"
 #include "core/VideoProfileManager.h"
 #include "core/services/LoginService.h"
 #include "model/Config.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "CustomRuntimeDPIProvider.h"
+#include "core/runtime/CustomRuntimeDPIProvider.h"
 #include "ShellFixture.h"
 #include "view/navigation/pages/PagesENUM.h"
 

@@ -6,11 +6,9 @@
 #include <QSet>
 
 #include "core/resources/ResourceManager.h"
+#include "support/TestPaths.h"
 
 namespace {
-QString sourceDir() {
-    return QString::fromLocal8Bit(qgetenv("QV_SOURCE_DIR"));
-}
 QString bundleDir() {
     return sourceDir() + "/src/assets/i18n";
 }

@@ -39,10 +39,3 @@ TEST(NavigationButtonInWindow, NavigatesAgainAfterLeavingAndComingBack) {
         EXPECT_EQ(ui->currentPage(), home);
     }
 }
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -17,6 +17,7 @@
 #include "model/UserUISession.h"
 #include "view/navigation/pages/PagesENUM.h"
 #include "view/skins/IconRenderer.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ const QStringList kIcons = {
 };
 
 QString screens() {
-    const QString out = QString::fromLocal8Bit(qgetenv("QV_BINARY_DIR")) + "/screens";
-    QDir().mkpath(out);
-    return out;
+    return screensDir();
 }
 
 int opaquePixels(const QImage& img) {
@@ -319,11 +318,4 @@ TEST(QtRuntimeTest, StartIsTheFirstInvocation) {
     EXPECT_EQ(invocations[0], runtime.invocationArguments());
     EXPECT_EQ(runtime.applicationName(), QCoreApplication::applicationName());
     EXPECT_FALSE(runtime.runtimeVersion().isEmpty());
-}
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -197,10 +197,3 @@ TEST_F(Skins, RadioButtonShowsTheDotWhenSelected) {
     EXPECT_DOUBLE_EQ(skin->opacity(), 0.5);
     EXPECT_EQ(part(skin, "labelDisplay")->property("text").toString(), "One");
 }
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,7 +1,6 @@
 // Renders every real document of the shared corpus at its frame size and compares it with the
 // picture it is known to render to.
 
-#include "GuiApp.h"
 #include "qv/swf/Picture.h"
 
 #include <QDir>
@@ -78,7 +77,6 @@ double offShare(const QImage& got, const QImage& want, int tolerance)
 
 TEST(SwfCorpus, EveryDocumentRendersLikeItsExpectedPicture)
 {
-    qv::swf::test::ensureGuiApp();
     const QString root = corpusDir();
     ASSERT_FALSE(root.isEmpty()) << "the SWF corpus (shared/swf-corpus) was not found; set QV_SWF_CORPUS";
     const QStringList docs = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);

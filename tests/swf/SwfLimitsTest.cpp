@@ -1,6 +1,5 @@
 // Hostile, truncated and malformed documents end in a clear "cannot render" and never crash.
 
-#include "GuiApp.h"
 #include "SwfWriter.h"
 #include "TestDocuments.h"
 #include "qv/swf/Picture.h"
@@ -103,7 +102,6 @@ TEST(SwfLimits, NotADocument)
 
 TEST(SwfLimits, EveryTruncationOfARealDocumentEndsCleanly)
 {
-    ensureGuiApp();
     for (Compression c : {Compression::None, Compression::Zlib, Compression::Lzma}) {
         const QByteArray doc = richDocument(c);
         const auto full = qv::swf::load(doc);
@@ -225,7 +223,6 @@ TEST(SwfLimits, DocumentsOverALimitAreRefused)
 
 TEST(SwfLimits, DocumentsCostlyToPaintAreRefusedAtLoad)
 {
-    ensureGuiApp();
     // Each of these took seconds to paint at 1280x720 though it holds few points.
     const struct {
         const char* name;

@@ -1,7 +1,6 @@
 // Documents written here, rendered offscreen; each checked pixel's colour follows from the
 // numbers the document was written with.
 
-#include "GuiApp.h"
 #include "SwfWriter.h"
 #include "qv/swf/Picture.h"
 
@@ -22,7 +21,6 @@ constexpr int T = 20; // twips per pixel
 
 QImage render(const QByteArray& doc, QSize size = QSize(), qreal dpr = 1)
 {
-    ensureGuiApp();
     const auto r = qv::swf::load(doc);
     if (!r.picture) {
         ADD_FAILURE() << r.error.toStdString();

@@ -1,6 +1,5 @@
 // The session model's slide renderer over our SWF library.
 
-#include "GuiApp.h"
 #include "SwfWriter.h"
 #include "core/slides/SwfSlideRenderer.h"
 
@@ -25,7 +24,6 @@ QByteArray redSquareDoc()
 
 TEST(SwfSlideRenderer, LoadsReportsItsSizeAndPaintsIntoTheTarget)
 {
-    ensureGuiApp();
     SwfSlideRenderer r;
     EXPECT_FALSE(r.loaded());
     EXPECT_TRUE(r.naturalSize().isEmpty());
@@ -49,7 +47,6 @@ TEST(SwfSlideRenderer, LoadsReportsItsSizeAndPaintsIntoTheTarget)
 
 TEST(SwfSlideRenderer, AFailedLoadLeavesItEmptyWithTheReason)
 {
-    ensureGuiApp();
     SwfSlideRenderer r;
     ASSERT_TRUE(r.load(redSquareDoc()));
     EXPECT_FALSE(r.load(QByteArray("FWS\x0a\xff\xff\x00\x00", 8)));

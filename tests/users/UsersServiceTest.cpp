@@ -7,7 +7,8 @@
 #include <QJsonArray>
 
 #include "Configurations.h"
-#include "FakeServer.h"
+#include "support/FakeRtmpServer.h"
+#include "support/Wait.h"
 #include "UsersFixture.h"
 #include "command/ChangeRoleSignal.h"
 #include "command/ClearUserStatusSignal.h"

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "AppConfig.h"
-#include "command/DisconnectUserSignal.h"
+#include "core/connection/DisconnectUserSignal.h"
 #include "core/connection/IQuorviaConnection.h"
 #include "core/runtime/FakeRuntime.h"
 #include "core/services/ILoginService.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "command/DisconnectUserSignal.h"
+#include "core/connection/DisconnectUserSignal.h"
 #include "core/connection/IBaseConnection.h"
 #include "qv/di/Injector.h"
 

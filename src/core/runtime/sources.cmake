@@ -2,6 +2,7 @@ target_sources(qv_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IRuntime.h
   ${CMAKE_CURRENT_LIST_DIR}/FakeRuntime.h
   ${CMAKE_CURRENT_LIST_DIR}/CameraPosition.h
+  ${CMAKE_CURRENT_LIST_DIR}/CustomRuntimeDPIProvider.h
 )
 target_sources(qv_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/QtRuntime.cpp

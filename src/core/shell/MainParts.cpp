@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "CustomRuntimeDPIProvider.h"
+#include "core/runtime/CustomRuntimeDPIProvider.h"
 
 MainParts::MainParts() {
     stageResizeMerge_.setSingleShot(true);
@@ -31,6 +31,10 @@ void MainParts::reportRootSize(double width, double height, bool keyboardShown) 
     stageWidth_ = width;
     stageHeight_ = height;
     stageResizeMerge_.start();
+}
+
+double MainParts::keyboardMargin(bool keyboardShown, const QRectF& keyboard) const {
+    return keyboardShown && keyboard.height() > 0 ? keyboard.height() : 0;
 }
 
 void MainParts::announceStageResize() {

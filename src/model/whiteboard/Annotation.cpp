@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "model/whiteboard/AnnotationType.h"
-#include "view/navigation/pages/presentation/whiteboard/IWhiteboardCanvas.h"
+#include "model/whiteboard/IWhiteboardCanvas.h"
 
 quint32 annotationColorToRgb(double color) {
     if (!std::isfinite(color)) return 0;

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "view/navigation/pages/presentation/whiteboard/IWhiteboardCanvas.h"
+#include "model/whiteboard/IWhiteboardCanvas.h"
 
 TextAnnotation::TextAnnotation(Values values) : v_(std::move(values)) {}
 

@@ -1,4 +1,6 @@
 target_sources(qv_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/IPagesNavigatorView.h
+  ${CMAKE_CURRENT_LIST_DIR}/PageTransition.h
   ${CMAKE_CURRENT_LIST_DIR}/PagesNavigatorViewMediator.cpp
 )
 target_sources(qv_ui PRIVATE

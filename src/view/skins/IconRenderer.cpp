@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
-#include "CustomRuntimeDPIProvider.h"
+#include "core/runtime/CustomRuntimeDPIProvider.h"
 
 int IconRenderer::nominalSize(const QString& name) {
     static const QRegularExpression suffix(QStringLiteral("_(\\d{1,3})dip$"));

@@ -3,8 +3,10 @@
 // command, injects it and runs execute(payload...) before the dispatch returns. A command that
 // subscribes its own handlers through self() lives as long as one of them stays subscribed.
 
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -45,6 +47,13 @@ public:
     }
 
     std::size_t mappedPairs() const { return pairs_.size(); }
+    // Every mapping as (signal class, command class), ordered by signal, then command.
+    std::vector<std::pair<std::string, std::string>> mappings() const {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& [signal, command] : pairs_) out.emplace_back(demangle(signal.name()), demangle(command.name()));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 
     struct Probe {
         std::string className;

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "command/AuthenticationSignal.h"
-#include "command/DisconnectUserSignal.h"
+#include "core/services/AuthenticationSignal.h"
+#include "core/connection/DisconnectUserSignal.h"
 #include "core/IMessageListener.h"
 #include "core/services/messages/ServerMessage.h"
 #include "core/services/users/UsersMessages.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/view/ViewItem.h"
-#include "view/navigation/pages/presentation/whiteboard/IWhiteboardCanvas.h"
+#include "model/whiteboard/IWhiteboardCanvas.h"
 
 // Placeholder view: keeps the elements it is given in order but does not paint them yet, and
 // never calls its resize callback.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/navigation/pages/presentation/whiteboard/IWhiteboardCanvas.h"
+#include "model/whiteboard/IWhiteboardCanvas.h"
 #include "qv/di/MediatorMap.h"
 
 // Placeholder: starts and ends with its view and does nothing else yet.

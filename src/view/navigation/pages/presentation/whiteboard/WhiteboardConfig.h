@@ -3,7 +3,7 @@
 #include "qv/di/CommandMap.h"
 #include "qv/di/Injector.h"
 #include "qv/di/MediatorMap.h"
-#include "view/navigation/pages/presentation/whiteboard/IWhiteboardCanvas.h"
+#include "model/whiteboard/IWhiteboardCanvas.h"
 #include "view/navigation/pages/presentation/whiteboard/WhiteboardCanvasMediator.h"
 
 class WhiteboardConfig {
