@@ -3,7 +3,6 @@
 // for the fetch that must never come.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -19,15 +18,11 @@
 #include "model/UserSession.h"
 #include "model/UserUISession.h"
 #include "model/chat/IChatMessagesSession.h"
+#include "support/TestPaths.h"
+#include "support/Wait.h"
 #include "view/navigation/pages/PagesENUM.h"
 
 namespace {
-
-QString screens() {
-    const QString out = QString::fromLocal8Bit(qgetenv("QV_BINARY_DIR")) + "/screens";
-    QDir().mkpath(out);
-    return out;
-}
 
 QQuickItem* findShown(QQuickItem* root, const QString& name) {
     if (root->objectName() == name && root->isVisible() && root->width() > 0) return root;
@@ -81,12 +76,12 @@ struct Meeting {
     ~Meeting() { qunsetenv("QV_SCREEN_DPI"); }
 
     void settle() const {
-        QTest::qWait(30);
+        spin(30);
         QQuickItem* stack = window->findChild<QQuickItem*>("pageStack");
-        if (stack) QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, 2000);
-        QTest::qWait(30);
+        if (stack) waitFor([&] { return !stack->property("busy").toBool(); }, 2000);
+        spin(30);
     }
-    bool save(const QString& file) const { return window->grabWindow().save(screens() + "/" + file); }
+    bool save(const QString& file) const { return window->grabWindow().save(screensDir() + "/" + file); }
     QQuickItem* shown(const char* name) const { return findShown(window->contentItem(), name); }
 
     UserPtr add(const QString& id, const QString& name, const QString& role = User::VIEWER) {
@@ -191,7 +186,7 @@ void showChatPages(int w, int h, const char* tag) {
     EXPECT_GT(messages[2]->property("lineCount").toInt(), 1);
     EXPECT_LE(messages[2]->width(), page->width());
     // Give a fetch every chance to start: none comes.
-    QTest::qWait(500);
+    spin(500);
     EXPECT_EQ(images.requests, 0);
     EXPECT_TRUE(m.save(QStringLiteral("chat-%1-public.png").arg(tag)));
 
@@ -204,7 +199,7 @@ void showChatPages(int w, int h, const char* tag) {
     auto* probeItem = qobject_cast<QQuickItem*>(probe.get());
     probeItem->setParentItem(page);
     probeItem->setProperty("text", QStringLiteral("<img src=\"%1\">").arg(images.url("control.png")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return images.requests > 0; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return images.requests > 0; }, 3000));
     probe.reset();
 
     // The select participant page, from the new-chat row.
@@ -234,10 +229,3 @@ TEST(ChatPagesUi, Phone) { showChatPages(360, 640, "phone"); }
 TEST(ChatPagesUi, TabletPortrait) { showChatPages(800, 1280, "tablet"); }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,4 +1,6 @@
 target_sources(qv_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ISelectParticipantView.h
+  ${CMAKE_CURRENT_LIST_DIR}/SelectParticipantConfig.h
   ${CMAKE_CURRENT_LIST_DIR}/SelectParticipantList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SelectParticipantViewMediator.cpp
 )
