@@ -6,7 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include "../rtmp/FakeServer.h"
+#include "support/FakeRtmpServer.h"
+#include "support/Wait.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/QuorviaConnection.h"
 #include "core/services/ChatMessageService.h"

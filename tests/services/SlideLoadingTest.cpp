@@ -9,7 +9,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "../join/FakeMeetingServer.h"
+#include "../join/FetchSettings.h"
+#include "support/FakeMeetingServer.h"
+#include "support/Wait.h"
 #include "command/LoadSlideCommand.h"
 #include "core/connection/QuorviaConnection.h"
 #include "core/services/IWhiteboardService.h"
@@ -96,8 +98,6 @@ struct Loading {
         return waitFor([&] { return !loads->downloading(slide); }, ms);
     }
 };
-
-void spin(int ms) { waitFor([] { return false; }, ms); }
 
 SlidePtr slideAt(const QString& uri, double number = 1) {
     return std::make_shared<Slide>(number, uri, QString(), QString(), true, 0, 0, 100, 100,
@@ -299,10 +299,3 @@ TEST(LoadSlide, NoSlideNoDownloadNoHistory) {
     EXPECT_TRUE(l.whiteboard->requests.empty());
 }
 
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    const int rc = RUN_ALL_TESTS();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return rc;
-}
