@@ -1,9 +1,17 @@
 #pragma once
 
 #include "core/view/IView.h"
+#include "qv/signals/Signal.h"
 
-// Placeholder interface: the members its mediator needs come with the feature that builds it.
+class SelectParticipantList;
+
+// (new selected index, -1 for none)
+class ParticipantPickSignal : public qv::Signal<int> {};
+
 class ISelectParticipantView : public IView {
 public:
     virtual ~ISelectParticipantView() = default;
+
+    virtual void setList(SelectParticipantList* users) = 0;
+    virtual ParticipantPickSignal& selectionChangeSignal() = 0;
 };
