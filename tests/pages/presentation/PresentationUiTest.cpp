@@ -19,6 +19,7 @@
 #include "util/AnnotationUtil.h"
 #include "view/navigation/pages/PagesENUM.h"
 #include "view/navigation/pages/presentation/SlidePicture.h"
+#include "view/navigation/pages/presentation/whiteboard/DrawingLayer.h"
 #include "view/navigation/pages/presentation/whiteboard/WhiteboardCanvas.h"
 
 namespace {
@@ -96,6 +97,30 @@ bool near(QColor a, QColor b, int tol = 40) {
     return std::abs(a.red() - b.red()) <= tol && std::abs(a.green() - b.green()) <= tol &&
            std::abs(a.blue() - b.blue()) <= tol;
 }
+
+}  // namespace
+
+// A deep zoom (a region from the server of a fraction of a percent) makes the whole fitted page
+// enormous; the textures stay within what a device can hold.
+TEST(PresentationTextures, StayWithinTheCap) {
+    const struct {
+        QSizeF item;
+        qreal ratio;
+        QSize want;
+    } rows[] = {
+        {{1280, 720}, 1, {1280, 720}},       {{1280, 720}, 2, {2560, 1440}},   {{4096, 100}, 1, {4096, 100}},
+        {{100000, 75000}, 1, {4096, 3072}}, {{100000, 75000}, 2, {4096, 3072}}, {{0, 0}, 1, {0, 0}},
+        {{-5, 10}, 1, {0, 10}},
+    };
+    for (const auto& r : rows) EXPECT_EQ(SlidePicture::textureSize(r.item, r.ratio), r.want) << r.item.width();
+    DrawingLayer layer;
+    layer.setSize(QSizeF(100000, 75000));
+    EXPECT_LE(std::max(layer.textureSize().width(), layer.textureSize().height()), SlidePicture::MAX_TEXTURE_SIDE);
+    layer.setSize(QSizeF(400, 300));
+    EXPECT_EQ(layer.textureSize(), QSize(400, 300));
+}
+
+namespace {
 
 struct Layout {
     const char* name;

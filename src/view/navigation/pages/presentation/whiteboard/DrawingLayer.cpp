@@ -3,7 +3,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextOption>
+#include <QQuickWindow>
 #include <algorithm>
+
+#include "view/navigation/pages/presentation/SlidePicture.h"
 
 namespace {
 
@@ -91,3 +94,10 @@ void DrawingLayer::removeAllElements() {
 }
 
 void DrawingLayer::paint(QPainter* painter) { paintDrawingElements(*painter, elements_); }
+
+void DrawingLayer::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize device = SlidePicture::textureSize(newGeometry.size(), ratio);
+    setTextureSize(QSize(static_cast<int>(device.width() / ratio), static_cast<int>(device.height() / ratio)));
+}

@@ -33,6 +33,11 @@ public:
 
     void paint(QPainter* painter) override;
 
+protected:
+    // The canvas is as large as the whole fitted page, which a deep zoom from the server makes
+    // huge: the texture is capped like the slide picture's and the painting scaled into it.
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
 private:
     std::vector<DrawingElementPtr> elements_;
 };
