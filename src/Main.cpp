@@ -7,6 +7,8 @@
 #include "Configurations.h"
 #include "core/VideoProfile.h"
 #include "core/resources/ResourceManager.h"
+#include "core/runtime/DesktopNotifications.h"
+#include "core/runtime/InvocationChannel.h"
 #include "core/runtime/QtRuntime.h"
 #include "core/slides/SwfSlideRenderer.h"
 #include "core/shell/MainParts.h"
@@ -20,6 +22,7 @@ extern void qml_register_types_Quorvia();
 
 Main::Main(QObject* parent)
     : QObject(parent), mapRuntime_([](qv::di::Injector& in) { in.mapShared<IRuntime, QtRuntime>(); }),
+      mapNotifications_([](qv::di::Injector& in) { in.mapShared<ILocalNotifications, DesktopNotifications>(); }),
       context_(std::make_unique<qv::di::Context>()) {}
 
 Main::~Main() {
@@ -46,6 +49,14 @@ QQuickWindow* Main::window() const {
     return qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
 }
 
+bool Main::acceptInvocations(InvocationChannel& channel) {
+    auto device = std::dynamic_pointer_cast<QtRuntime>(runtime_);
+    if (!device || !channel.listen()) return false;
+    QObject::connect(&channel, &InvocationChannel::linkReceived, this,
+                     [device](const QString& link) { device->invokeWith({link}); });
+    return true;
+}
+
 bool Main::isTabletLandscape() const {
     return parts_->isTabletLandscape();
 }
@@ -59,9 +70,10 @@ void Main::preinitializeHandler() {
 
 void Main::setupContext() {
     installConfigurations(*context_);
-    // Before start(), so that the start-up check makes and probes the device's runtime and the
-    // slide renderer with the rest of the wiring.
+    // Before start(), so that the start-up check makes and probes the device's runtime, its
+    // notifications and the slide renderer with the rest of the wiring.
     mapRuntime_(context_->injector());
+    mapNotifications_(context_->injector());
     context_->injector().mapShared<ISlideRendererFactory, SwfSlideRendererFactory>();
     context_->start();
     runtime_ = context_->injector().get<IRuntime>();

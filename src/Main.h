@@ -8,9 +8,11 @@
 #include <functional>
 #include <memory>
 
+#include "core/runtime/ILocalNotifications.h"
 #include "core/runtime/IRuntime.h"
 #include "qv/di/Context.h"
 
+class InvocationChannel;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class MainParts;
@@ -29,6 +31,12 @@ public:
     void useRuntime() {
         mapRuntime_ = [](qv::di::Injector& in) { in.mapShared<IRuntime, R>(); };
     }
+    // The local notifications: the desktop's notification service unless a test chooses
+    // another before start().
+    template <class N>
+    void useNotifications() {
+        mapNotifications_ = [](qv::di::Injector& in) { in.mapShared<ILocalNotifications, N>(); };
+    }
 
     // Context, logging, soft-keyboard resizing and locales, in that order; then the shell's
     // layout; then the application is complete.
@@ -43,6 +51,11 @@ public:
 
     bool isTabletLandscape() const;
 
+    // Join links handed over by later launches reach the runtime as invocations, while the
+    // channel listens (it must outlive the root's use of it). False when another client listens
+    // there, or the runtime is not the device's.
+    bool acceptInvocations(InvocationChannel& channel);
+
     // The supported locales ordered by the device's preferred languages, "en_US" as fallback.
     static QStringList orderLocales(const QStringList& preferredLanguages);
 
@@ -56,6 +69,7 @@ private:
     void stageOrientationChangingHandler();
 
     std::function<void(qv::di::Injector&)> mapRuntime_;
+    std::function<void(qv::di::Injector&)> mapNotifications_;
     std::unique_ptr<qv::di::Context> context_;
     std::shared_ptr<IRuntime> runtime_;
     std::shared_ptr<MainParts> parts_;

@@ -235,15 +235,18 @@ ApplicationWindow {
 
                 onPushRequested: (url, pageName, kind, duration) =>
                     stack.push(url, {}, stack.prepare(kind, duration) ? StackView.Immediate : StackView.PushTransition)
+                // The last view goes too: the page that replaces it comes with the next push.
                 onPopRequested: (kind, duration) => {
                     if (stack.depth > 1)
                         stack.pop(stack.prepare(kind, duration) ? StackView.Immediate : StackView.PopTransition)
+                    else
+                        stack.clear(StackView.Immediate)
                 }
                 onResetRequested: (url, pageName, kind, duration) =>
                     stack.replace(null, url, {}, stack.prepare(kind, duration) ? StackView.Immediate : StackView.ReplaceTransition)
             }
 
-            MenuButtonsView {
+            MenuButtons {
                 id: bottomMenu
                 objectName: "bottomMenu"
                 Layout.fillWidth: true

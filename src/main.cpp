@@ -2,12 +2,19 @@
 #include <cstdio>
 
 #include "Main.h"
+#include "core/runtime/InvocationChannel.h"
 #include "qv/di/Errors.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("quorvia-client"));
     QGuiApplication::setApplicationVersion(QStringLiteral(QV_VERSION));
+
+    // A join link for a client that already runs goes to it; this launch then ends.
+    InvocationChannel channel(InvocationChannel::defaultPath());
+    const QString link = InvocationChannel::joinLinkOf(app.arguments().mid(1));
+    if (!link.isEmpty() && channel.handOver(link)) return 0;
+
     Main root;
     try {
         root.start();
@@ -16,5 +23,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!root.window()) return 1;
+    root.acceptInvocations(channel);
     return app.exec();
 }

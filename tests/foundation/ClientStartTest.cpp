@@ -1,6 +1,8 @@
 // Starts the real application root offscreen and looks at what it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -32,11 +34,17 @@ TEST(ClientStart, ShowsTheLoginPageAfterEveryConfigurationIsInstalled) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 
+    // The login page comes first; started without a join link, it hands over to the open-room
+    // page.
     auto ui = root.context().injector().get<IUserUISession>();
-    EXPECT_EQ(ui->currentPage(), PagesENUM::LOGIN);
+    EXPECT_EQ(ui->currentPage(), PagesENUM::OPENROOM);
+    const auto& made = root.context().history();
+    const auto login = std::find(made.begin(), made.end(), "mediator LoginPageViewMediator");
+    const auto openRoom = std::find(made.begin(), made.end(), "mediator OpenRoomViewMediator");
+    EXPECT_TRUE(login != made.end() && openRoom != made.end() && login < openRoom);
 
     QQuickItem* page = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (page = findVisible(window->contentItem(), "loginPage")) != nullptr; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (page = findVisible(window->contentItem(), "OpenRoomPage")) != nullptr; }));
 
     // Every configuration ran before the first mediator was made.
     const auto& h = root.context().history();

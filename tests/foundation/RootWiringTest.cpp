@@ -80,5 +80,7 @@ TEST(RootLocale, ProfileNamesFollowTheDevicesLanguages) {
         EXPECT_EQ(profiles.getVideoProfileById("low")->name(), row.low);
         EXPECT_EQ(profiles.getVideoProfileById("high")->name(), row.high);
         EXPECT_EQ(VideoProfile::uiLocaleChain(), root.localeChain());
+        // The login page's join, which fails at once without a link, ends its run on the loop.
+        QCoreApplication::processEvents();
     }
 }

@@ -11,6 +11,7 @@
 #include "core/connection/IBaseConnection.h"
 #include "core/connection/IDeskshareConnection.h"
 #include "core/connection/IQuorviaConnection.h"
+#include "core/runtime/FakeLocalNotifications.h"
 #include "core/runtime/FakeRuntime.h"
 #include "core/services/ILoginService.h"
 #include "model/IUserSession.h"
@@ -35,6 +36,7 @@ TEST(Wiring, AllConfigurationsInstallInOrderAndTheContextStarts) {
     installConfigurations(ctx);  // a second install adds nothing
     EXPECT_EQ(ctx.installedNames(), kOrder);
     ctx.injector().mapShared<IRuntime, FakeRuntime>();
+    ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
     ASSERT_NO_THROW(ctx.start());
     std::vector<std::string> configured;
     for (const auto& h : ctx.history())
@@ -65,6 +67,7 @@ TEST(Wiring, EverySignalRunsItsCommand) {
     qv::di::Context ctx;
     installConfigurations(ctx);
     ctx.injector().mapShared<IRuntime, FakeRuntime>();
+    ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
     ctx.start();
     EXPECT_EQ(ctx.commands().mappings(), expected);
 }
@@ -107,6 +110,7 @@ TEST(Wiring, EveryViewInterfaceGetsItsMediator) {
     qv::di::Context ctx;
     installConfigurations(ctx);
     ctx.injector().mapShared<IRuntime, FakeRuntime>();
+    ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
     ctx.start();
     std::vector<std::pair<std::string, std::string>> mapped;
     for (const auto& e : ctx.mediators().entries()) mapped.emplace_back(e.ifaceName, e.mediatorName);
@@ -118,6 +122,7 @@ TEST(Wiring, SharedAndPerInjectionTypes) {
     qv::di::Context ctx;
     installConfigurations(ctx);
     ctx.injector().mapShared<IRuntime, FakeRuntime>();
+    ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
     ctx.start();
     auto& in = ctx.injector();
     EXPECT_EQ(in.get<IUserSession>(), in.get<IUserSession>());

@@ -22,13 +22,13 @@ TEST(NavigationButtonInWindow, NavigatesAgainAfterLeavingAndComingBack) {
     ASSERT_TRUE(home);
 
     NavigationButton button;
-    button.setNavigateTo({"OpenRoom"});
+    button.setNavigateTo({"Exit"});
     for (int stay = 1; stay <= 3; ++stay) {
         SCOPED_TRACE(stay);
         button.setParentItem(root.window()->contentItem());
         ASSERT_TRUE(mediators.hasMediator(&button));
         button.click();
-        EXPECT_EQ(ui->currentPage(), "OpenRoom");
+        EXPECT_EQ(ui->currentPage(), "Exit");
         ui->popPage();
         ASSERT_EQ(ui->currentPage(), home);
 
@@ -38,4 +38,6 @@ TEST(NavigationButtonInWindow, NavigatesAgainAfterLeavingAndComingBack) {
         button.click();
         EXPECT_EQ(ui->currentPage(), home);
     }
+    // The login page's join, which fails at once without a link, ends its run on the loop.
+    QCoreApplication::processEvents();
 }

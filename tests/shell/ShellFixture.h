@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Configurations.h"
+#include "core/runtime/FakeLocalNotifications.h"
 #include "core/runtime/FakeRuntime.h"
 #include "core/shell/MainParts.h"
 #include "model/UserUISession.h"
@@ -17,6 +18,7 @@ struct ShellFixture : ::testing::Test {
     ShellFixture() {
         installConfigurations(ctx);
         ctx.injector().mapShared<IRuntime, FakeRuntime>();
+        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
         ctx.start();
         runtime = std::dynamic_pointer_cast<FakeRuntime>(ctx.injector().get<IRuntime>());
         ui = std::dynamic_pointer_cast<UserUISession>(ctx.injector().get<IUserUISession>());

@@ -129,24 +129,30 @@ TEST(ShellUi, PhoneAtStartAndInAMeeting) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(s.window));
     s.settle();
 
-    EXPECT_EQ(s.part("pageName")->property("text").toString(), "Quorvia");
-    // The bar leaves the title its room while both buttons keep their places.
-    EXPECT_FALSE(s.part("pageName")->property("truncated").toBool());
-    EXPECT_TRUE(s.shows("topActionBar"));
-    EXPECT_TRUE(s.shows("pageName"));
-    for (const char* hidden : {"backBtn", "profileBtn", "microphoneBtn", "videoBtn", "swapCameraBtn",
+    // Started without a join link: the login page hands over to the open-room page, and the
+    // failed join hides both bars.
+    EXPECT_EQ(s.pages(), std::vector<QString>{"OpenRoom"});
+    EXPECT_NE(findShown(s.window->contentItem(), "OpenRoomPage"), nullptr);
+    EXPECT_EQ(findShown(s.window->contentItem(), "loginPage"), nullptr);
+    for (const char* hidden : {"topActionBar", "backBtn", "profileBtn", "microphoneBtn", "videoBtn", "swapCameraBtn",
                                "recordingStatus", "bottomMenu", "loadingScreen"})
         EXPECT_FALSE(s.shows(hidden)) << hidden;
     EXPECT_EQ(s.targetOf("profileBtn"), QStringList{"profile"});
     EXPECT_EQ(s.targetOf("backBtn"), QStringList{"last"});
     EXPECT_FALSE(s.root.isTabletLandscape());
-    EXPECT_NE(findShown(s.window->contentItem(), "loginPage"), nullptr);
     EXPECT_EQ(s.root.parts().runtimeDPI(), 160);
-    EXPECT_EQ(s.part("topActionBar")->height(), 56);
-    EXPECT_TRUE(s.save("shell-phone-login.png"));
+    EXPECT_TRUE(s.save("shell-phone-start.png"));
 
-    // What a meeting page does when its mediator starts.
+    // What the connect flow and a meeting page do.
     MainParts& parts = s.root.parts();
+    parts.topActionBar().setVisible(true);
+    s.settle();
+    EXPECT_EQ(s.part("pageName")->property("text").toString(), "Quorvia");
+    // The bar leaves the title its room while both buttons keep their places.
+    EXPECT_FALSE(s.part("pageName")->property("truncated").toBool());
+    EXPECT_TRUE(s.shows("topActionBar"));
+    EXPECT_TRUE(s.shows("pageName"));
+    EXPECT_EQ(s.part("topActionBar")->height(), 56);
     parts.pageName().setText("Participants");
     parts.backBtn().setVisible(true);
     parts.profileBtn().setVisible(true);
@@ -211,6 +217,7 @@ TEST(ShellUi, TabletLandscapeRetargetsTheProfileButton) {
     s.settle();
     EXPECT_TRUE(s.root.isTabletLandscape());
     EXPECT_EQ(s.targetOf("profileBtn"), QStringList{"SplitSettings"});
+    s.root.parts().topActionBar().setVisible(true);
     s.root.parts().profileBtn().setVisible(true);
     s.settle();
     EXPECT_TRUE(s.shows("profileBtn"));
@@ -245,9 +252,9 @@ TEST(ShellUi, BackKeyPushesExitOnceAndNothingWhileLoading) {
     s.settle();
 
     QTest::keyClick(s.window, Qt::Key_Back);
-    EXPECT_EQ(s.pages(), (std::vector<QString>{"login", "Exit"}));
+    EXPECT_EQ(s.pages(), (std::vector<QString>{"OpenRoom", "Exit"}));
     QTest::keyClick(s.window, Qt::Key_Escape);  // a desktop's back key, on the exit page
-    EXPECT_EQ(s.pages(), (std::vector<QString>{"login", "Exit"}));
+    EXPECT_EQ(s.pages(), (std::vector<QString>{"OpenRoom", "Exit"}));
     s.settle();
     EXPECT_NE(findShown(s.window->contentItem(), "ExitPage"), nullptr);
     s.ui->popPage();
@@ -258,7 +265,7 @@ TEST(ShellUi, BackKeyPushesExitOnceAndNothingWhileLoading) {
     s.settle();
     QTest::keyClick(s.window, Qt::Key_Back);
     QTest::keyClick(s.window, Qt::Key_Escape);
-    EXPECT_EQ(s.pages(), std::vector<QString>{"login"});
+    EXPECT_EQ(s.pages(), std::vector<QString>{"OpenRoom"});
     EXPECT_TRUE(s.shows("loadingScreen"));
     EXPECT_FALSE(s.shows("mainshell"));
     EXPECT_TRUE(s.save("shell-loading.png"));
@@ -268,7 +275,7 @@ TEST(ShellUi, BackKeyPushesExitOnceAndNothingWhileLoading) {
     EXPECT_FALSE(s.shows("loadingScreen"));
     EXPECT_TRUE(s.shows("mainshell"));
     QTest::keyClick(s.window, Qt::Key_Back);
-    EXPECT_EQ(s.pages(), (std::vector<QString>{"login", "Exit"}));
+    EXPECT_EQ(s.pages(), (std::vector<QString>{"OpenRoom", "Exit"}));
 }
 
 TEST(ShellUi, RootKeepsTheScreenAwakeOnceComplete) {

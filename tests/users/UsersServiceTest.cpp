@@ -17,6 +17,7 @@
 #include "command/PresenterSignal.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/QuorviaConnection.h"
+#include "core/runtime/FakeLocalNotifications.h"
 #include "core/runtime/FakeRuntime.h"
 #include "core/services/UsersService.h"
 #include "model/ConferenceParameters.h"
@@ -382,6 +383,7 @@ TEST(UsersCommands, FlavourTableThroughTheWiring) {
         qv::di::Context ctx;
         installConfigurations(ctx);
         ctx.injector().mapShared<IRuntime, FakeRuntime>();
+        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
         ctx.start();
         auto& in = ctx.injector();
         auto session = in.get<IUserSession>();

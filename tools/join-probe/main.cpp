@@ -15,6 +15,7 @@
 #include "AppConfig.h"
 #include "core/connection/DisconnectUserSignal.h"
 #include "core/connection/IQuorviaConnection.h"
+#include "core/runtime/FakeLocalNotifications.h"
 #include "core/runtime/FakeRuntime.h"
 #include "core/services/ILoginService.h"
 #include "core/util/URLFetcher.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
     ctx.install<AppConfig>();
     // No device here: the shell's runtime is the stand-in, which opens nothing.
     ctx.injector().mapShared<IRuntime, FakeRuntime>();
+    ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
     ctx.start();
     Probe probe(ctx);
     QTimer::singleShot(int(timeoutSeconds * 1000), [&] { probe.finish(false, QStringLiteral("timeout")); });

@@ -2,5 +2,10 @@
 
 #include "core/connection/IVoiceConnection.h"
 
-// Placeholder: holds nothing yet; the feature that builds it replaces this class.
-class VoiceConnection : public IVoiceConnection {};
+// Placeholder: places no call and holds no link yet; the feature that builds it replaces this
+// class.
+class VoiceConnection : public IVoiceConnection {
+public:
+    bool callActive() const override { return false; }
+    void disconnect(bool) override {}
+};

@@ -29,6 +29,7 @@ public:
     QString applicationVersion() const override { return version; }
     QString runtimeVersion() const override { return runtime; }
     bool openUrl(const QUrl& address) override {
+        requested.push_back(address);
         const QString scheme = address.scheme().toLower();
         if (!address.isValid() || address.host().isEmpty() || (scheme != "http" && scheme != "https")) return false;
         opened.push_back(address);
@@ -55,6 +56,8 @@ public:
     QString name = QStringLiteral("quorvia-client");
     QString version = QStringLiteral("0.0.0");
     QString runtime = QStringLiteral("fake");
+    // Every address asked for, and those opened (web addresses only, as the device's runtime).
+    std::vector<QUrl> requested;
     std::vector<QUrl> opened;
     int quits = 0;
 

@@ -38,6 +38,12 @@ public:
     bool openUrl(const QUrl& address) override;
     void quit() override;
 
+    // A later invocation, such as a join link handed over by a second launch.
+    void invokeWith(const QStringList& arguments) {
+        arguments_ = arguments;
+        invoke_.dispatch(arguments_);
+    }
+
     // The override of QV_SCREEN_DPI, when it holds a positive number.
     static std::optional<double> dpiOverride();
 

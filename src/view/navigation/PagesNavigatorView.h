@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+
 #include <QtQml/qqmlregistration.h>
 
 #include "core/view/ViewItem.h"
@@ -34,6 +37,13 @@ signals:
     void depthChanged();
 
 private:
+    // A page that changes the page stack while its view is being made (the login page hands
+    // over to the open-room page as it starts) asks for a view change inside the one under way;
+    // the stack cannot take it there, so it runs once the current change has returned.
+    void request(std::function<void()> change);
+
     int depth_ = 0;
+    bool changing_ = false;
+    std::deque<std::function<void()>> pending_;
     NavigatorTransitionStartSignal transitionStart_;
 };

@@ -1,6 +1,7 @@
 target_sources(qv_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IPagesNavigatorView.h
   ${CMAKE_CURRENT_LIST_DIR}/PageTransition.h
+  ${CMAKE_CURRENT_LIST_DIR}/INavigationButton.h
   ${CMAKE_CURRENT_LIST_DIR}/PagesNavigatorViewMediator.cpp
 )
 target_sources(qv_ui PRIVATE

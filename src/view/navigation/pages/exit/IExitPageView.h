@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QString>
 
-// Placeholder interface: the members its mediator needs come with the feature that builds it.
+#include "core/view/PageButton.h"
+
 class IExitPageView {
 public:
     virtual ~IExitPageView() = default;
+    virtual QString currentState() const = 0;
+    virtual void setCurrentState(const QString& state) = 0;
+    virtual PageButton& yesButton() = 0;
+    virtual PageButton& noButton() = 0;
 };

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QString>
 
-// Placeholder interface: the members its mediator needs come with the feature that builds it.
+#include "core/view/PageButton.h"
+
 class IGuestPageView {
 public:
     virtual ~IGuestPageView() = default;
+    virtual QString currentState() const = 0;
+    virtual void setCurrentState(const QString& state) = 0;
+    virtual PageButton& exitButton() = 0;
 };
