@@ -9,6 +9,7 @@
 #include "Configurations.h"
 #include "ModelDoubles.h"
 #include "command/LoadSlideSignal.h"
+#include "core/runtime/FakeLocalNotifications.h"
 #include "core/runtime/FakeRuntime.h"
 #include "core/services/IPresentationService.h"
 #include "core/shell/MainParts.h"
@@ -41,6 +42,7 @@ struct PresentationFixture : ::testing::Test {
     PresentationFixture() {
         installConfigurations(ctx);
         ctx.injector().mapShared<IRuntime, FakeRuntime>();
+        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
         ctx.start();
         // The wiring's own mapping is made by start(); nothing has asked for the service yet.
         ctx.injector().mapShared<IPresentationService, RecordingPresentationService>();
