@@ -142,6 +142,7 @@ TEST_P(PresentationUi, SlideRegionCursorAndAnnotations) {
     auto me = std::make_shared<User>();
     me->setUserID("me1");
     p.session->userList()->addUser(me);
+    p.root.parts().topActionBar().setVisibility(true);
     p.root.parts().bottomMenu().setVisibility(true);
     p.ui->pushPage(PagesENUM::PRESENTATION);
     p.settle();
