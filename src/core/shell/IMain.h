@@ -25,6 +25,9 @@ public:
     // Wider than high, and at least 7 inches wide.
     virtual bool isTabletLandscape() const = 0;
     virtual StageResizeSignal& stageResizeSignal() = 0;
+    // The stage's size (the root without the soft keyboard) as of the last stage resize.
+    virtual double stageWidth() const = 0;
+    virtual double stageHeight() const = 0;
     // Nothing assigns it: readers get none.
     virtual std::optional<QString> currentOrientation() const = 0;
 };

@@ -53,8 +53,8 @@ public:
     // height while it shows. The input method gives the keyboard's rectangle in window
     // coordinates, the layout's own units, so it needs no scaling by the pixel ratio.
     Q_INVOKABLE double keyboardMargin(bool keyboardShown, const QRectF& keyboard) const;
-    double stageWidth() const { return stageWidth_; }
-    double stageHeight() const { return stageHeight_; }
+    double stageWidth() const override { return stageWidth_; }
+    double stageHeight() const override { return stageHeight_; }
 
 signals:
     void stageResized();
