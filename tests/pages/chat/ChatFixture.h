@@ -11,6 +11,7 @@
 
 #include "Configurations.h"
 #include "core/resources/ResourceManager.h"
+#include "core/runtime/FakeLocalNotifications.h"
 #include "core/runtime/FakeRuntime.h"
 #include "core/services/IChatMessageService.h"
 #include "core/shell/MainParts.h"
@@ -145,6 +146,7 @@ struct ChatPages {
     ChatPages() {
         installConfigurations(ctx);
         ctx.injector().mapShared<IRuntime, FakeRuntime>();
+        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
         ctx.start();
         ctx.injector().mapShared<IChatMessageService, RecordingChatService>();
         runtime = std::dynamic_pointer_cast<FakeRuntime>(ctx.injector().get<IRuntime>());

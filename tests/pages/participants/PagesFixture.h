@@ -9,6 +9,7 @@
 
 #include "Configurations.h"
 #include "core/resources/ResourceManager.h"
+#include "core/runtime/FakeLocalNotifications.h"
 #include "core/runtime/FakeRuntime.h"
 #include "core/services/IUsersService.h"
 #include "core/shell/MainParts.h"
@@ -79,6 +80,7 @@ struct Pages {
     Pages() {
         installConfigurations(ctx);
         ctx.injector().mapShared<IRuntime, FakeRuntime>();
+        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
         ctx.start();
         ctx.injector().mapShared<IUsersService, RecordingUsersService>();
         runtime = std::dynamic_pointer_cast<FakeRuntime>(ctx.injector().get<IRuntime>());

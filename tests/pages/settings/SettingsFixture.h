@@ -12,6 +12,7 @@
 #include "command/ClearUserStatusSignal.h"
 #include "command/MoodSignal.h"
 #include "core/resources/ResourceManager.h"
+#include "core/runtime/FakeLocalNotifications.h"
 #include "core/runtime/FakeRuntime.h"
 #include "core/services/IUsersService.h"
 #include "core/shell/MainParts.h"
@@ -182,6 +183,7 @@ struct Settings {
     explicit Settings(bool zelto = false) {
         installConfigurations(ctx);
         ctx.injector().mapShared<IRuntime, FakeRuntime>();
+        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
         ctx.start();
         ctx.injector().mapShared<IUsersService, RecordingUsersService>();
         auto& in = ctx.injector();

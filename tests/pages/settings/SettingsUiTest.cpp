@@ -167,7 +167,7 @@ TEST(SettingsUi, ProfileTapsReachTheMediator) {
     s.tap(s.shown("unmuteAllBtn"));
     s.settle();
     EXPECT_EQ(s.service->calls, Lines{"muteAllUsers false"});
-    EXPECT_EQ(s.pages(), (Lines{"login", "videochat"}));
+    EXPECT_EQ(s.pages(), (Lines{"OpenRoom", "videochat"}));
 
     s.ui->pushPage(PagesENUM::PROFILE);
     s.settle();
@@ -178,7 +178,7 @@ TEST(SettingsUi, ProfileTapsReachTheMediator) {
     s.settle();
     s.tap(s.shown("lockViewersBtn"));
     s.settle();
-    EXPECT_EQ(s.pages(), (Lines{"login", "videochat", "profile", "LockSettings"}));
+    EXPECT_EQ(s.pages(), (Lines{"OpenRoom", "videochat", "profile", "LockSettings"}));
 }
 
 TEST(SettingsUi, StatusPage) {
@@ -208,7 +208,7 @@ TEST(SettingsUi, StatusPage) {
             s.tap(sad);
             s.settle();
             EXPECT_EQ(s.moods, Lines{"SAD"});
-            EXPECT_EQ(s.pages(), (Lines{"login", "videochat"}));
+            EXPECT_EQ(s.pages(), (Lines{"OpenRoom", "videochat"}));
         }
     }
 }
@@ -240,7 +240,7 @@ TEST(SettingsUi, LockSettingsPage) {
                   Lines{"saveLockSettings disableCam=true disableMic=true disablePrivateChat=true "
                         "disablePublicChat=false lockedLayout=false"});
         // In landscape the one pop closes what the split settings page would be.
-        const Lines after = QString(size) == "phone" ? Lines{"login", "videochat"} : Lines{"login", "videochat", "profile"};
+        const Lines after = QString(size) == "phone" ? Lines{"OpenRoom", "videochat"} : Lines{"OpenRoom", "videochat", "profile"};
         EXPECT_EQ(s.pages(), after);
     }
 }

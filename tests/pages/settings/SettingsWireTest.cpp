@@ -10,6 +10,7 @@
 #include "support/Wait.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/QuorviaConnection.h"
+#include "core/runtime/FakeLocalNotifications.h"
 #include "core/runtime/FakeRuntime.h"
 #include "core/services/IUsersService.h"
 #include "model/ConferenceParameters.h"
@@ -93,6 +94,7 @@ struct Meeting {
     explicit Meeting(bool zelto) {
         installConfigurations(ctx);
         ctx.injector().mapShared<IRuntime, FakeRuntime>();
+        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
         ctx.start();
         auto& in = ctx.injector();
         session = std::dynamic_pointer_cast<UserSession>(in.get<IUserSession>());
