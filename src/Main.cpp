@@ -8,8 +8,8 @@
 #include "core/VideoProfile.h"
 #include "core/resources/ResourceManager.h"
 #include "core/runtime/QtRuntime.h"
-#include "core/slides/SwfSlideRenderer.h"
 #include "core/shell/MainParts.h"
+#include "core/slides/SwfSlideRenderer.h"
 #include "core/view/ViewRegistry.h"
 #include "util/QuorviaLoggerFactory.h"
 #include "view/navigation/pages/PagesENUM.h"
@@ -19,7 +19,8 @@
 extern void qml_register_types_Quorvia();
 
 Main::Main(QObject* parent)
-    : QObject(parent), mapRuntime_([](qv::di::Injector& in) { in.mapShared<IRuntime, QtRuntime>(); }),
+    : QObject(parent),
+      mapRuntime_([](qv::di::Injector& in) { in.mapShared<IRuntime, QtRuntime>(); }),
       context_(std::make_unique<qv::di::Context>()) {}
 
 Main::~Main() {
@@ -46,9 +47,7 @@ QQuickWindow* Main::window() const {
     return qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
 }
 
-bool Main::isTabletLandscape() const {
-    return parts_->isTabletLandscape();
-}
+bool Main::isTabletLandscape() const { return parts_->isTabletLandscape(); }
 
 void Main::preinitializeHandler() {
     setupContext();

@@ -24,8 +24,7 @@ constexpr int T = 20;
 
 // A page as an office converter writes one: a title and body text in glyph outlines, a few
 // filled and outlined shapes, a photo-sized bitmap.
-QByteArray slideLike()
-{
+QByteArray slideLike() {
     SwfWriter doc(10, 960, 720);
     doc.background(Qt::white);
     // A font of 26 glyphs, each a rounded blob of curves, so text costs what real glyphs cost.
@@ -43,8 +42,7 @@ QByteArray slideLike()
         font.u16(offset);
         offset += int(g.size());
     }
-    for (const auto& g : glyphs)
-        font.bytes(g);
+    for (const auto& g : glyphs) font.bytes(g);
     doc.tag(10, font.data());
 
     BitWriter text;
@@ -71,17 +69,18 @@ QByteArray slideLike()
     doc.tag(11, text.data());
 
     ShapeWriter shapes(3);
-    const int grad = shapes.gradient(0x10, {{0, QColor(30, 90, 200)}, {255, QColor(200, 230, 255)}}, 0.5, 480 * T, 20 * T);
+    const int grad =
+        shapes.gradient(0x10, {{0, QColor(30, 90, 200)}, {255, QColor(200, 230, 255)}}, 0.5, 480 * T, 20 * T);
     const int outline = shapes.line(2 * T, QColor(60, 60, 60));
     shapes.rect(0, 0, 960 * T, 40 * T, grad, outline);
     for (int i = 0; i < 12; ++i)
-        shapes.circle((600 + (i % 4) * 90) * T, (400 + (i / 4) * 90) * T, 40 * T, shapes.solid(QColor(40 * (i % 6), 120, 200 - 10 * i, 200)));
+        shapes.circle((600 + (i % 4) * 90) * T, (400 + (i / 4) * 90) * T, 40 * T,
+                      shapes.solid(QColor(40 * (i % 6), 120, 200 - 10 * i, 200)));
     doc.tag(32, shapes.body(3, QRect(0, 0, 960 * T, 720 * T)));
 
     QImage photo(256, 256, QImage::Format_ARGB32);
     for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x)
-            photo.setPixel(x, y, qRgb(x, y, (x * y) >> 8));
+        for (int x = 0; x < 256; ++x) photo.setPixel(x, y, qRgb(x, y, (x * y) >> 8));
     doc.tag(21, [&] {
         BitWriter w;
         w.u16(4);
@@ -98,8 +97,7 @@ QByteArray slideLike()
     return doc.finish(Compression::Zlib);
 }
 
-std::map<std::string, QByteArray> documents()
-{
+std::map<std::string, QByteArray> documents() {
     std::map<std::string, QByteArray> docs;
     docs["written-slide"] = slideLike();
     QString root = QString::fromLocal8Bit(std::getenv("QV_SWF_CORPUS") ? std::getenv("QV_SWF_CORPUS") : "");
@@ -108,21 +106,18 @@ std::map<std::string, QByteArray> documents()
         for (int up = 0; up < 4 && root.isEmpty(); ++up) {
             if (QDir(dir.absoluteFilePath(QStringLiteral("shared/swf-corpus"))).exists())
                 root = dir.absoluteFilePath(QStringLiteral("shared/swf-corpus"));
-            if (!dir.cdUp())
-                break;
+            if (!dir.cdUp()) break;
         }
     }
     if (!root.isEmpty())
         for (const QString& name : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
             QFile f(root + QLatin1Char('/') + name + QStringLiteral("/document.swf"));
-            if (f.open(QIODevice::ReadOnly))
-                docs[name.toStdString()] = f.readAll();
+            if (f.open(QIODevice::ReadOnly)) docs[name.toStdString()] = f.readAll();
         }
     return docs;
 }
 
-void parse(benchmark::State& state, QByteArray doc)
-{
+void parse(benchmark::State& state, QByteArray doc) {
     for (auto _ : state) {
         auto r = qv::swf::load(doc);
         if (!r.picture) {
@@ -134,8 +129,7 @@ void parse(benchmark::State& state, QByteArray doc)
     state.SetBytesProcessed(int64_t(state.iterations()) * doc.size());
 }
 
-void paint(benchmark::State& state, QByteArray doc)
-{
+void paint(benchmark::State& state, QByteArray doc) {
     const auto r = qv::swf::load(doc);
     if (!r.picture) {
         state.SkipWithError(qPrintable(r.error));
@@ -151,10 +145,9 @@ void paint(benchmark::State& state, QByteArray doc)
     state.counters["ops"] = double(r.picture->opCount());
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
     for (const auto& [name, bytes] : documents()) {

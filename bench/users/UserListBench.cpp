@@ -18,9 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
 // Users as a meeting server names them, in the order they arrive: a few moderators, some phone
 // users, some raised hands, names in mixed case.
@@ -75,7 +73,10 @@ static void BM_AddUsersOneByOne(benchmark::State& state) {
         std::vector<Keyed> keyed;
         keyed.reserve(users.size());
         for (const auto& u : users)
-            keyed.push_back({u->isModerator() ? 0 : u->status() == User::RAISE_HAND ? 1 : u->phoneUser() ? 2 : 3,
+            keyed.push_back({u->isModerator()                  ? 0
+                             : u->status() == User::RAISE_HAND ? 1
+                             : u->phoneUser()                  ? 2
+                                                               : 3,
                              u->name().toLower(), u->userID().toLower(), u.get()});
         const double keyMs = msSince(t0);
         t0 = Clock::now();
@@ -104,7 +105,8 @@ static void BM_TalkingChanges(benchmark::State& state) {
     std::vector<std::pair<QString, bool>> changes;
     for (int i = 0; i < kChanges; ++i) changes.emplace_back(QString::number(1 + rng() % unsigned(n)), i % 2 == 0);
     std::vector<std::pair<User*, bool>> direct;
-    for (const auto& [voice, talking] : changes) direct.emplace_back(users[std::size_t(voice.toInt() - 1)].get(), talking);
+    for (const auto& [voice, talking] : changes)
+        direct.emplace_back(users[std::size_t(voice.toInt() - 1)].get(), talking);
 
     double listMs = 0, refMs = 0;
     for (auto _ : state) {

@@ -66,15 +66,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1: {
         AmfReader r(p, n);
         while (!r.atEnd())
-            if (auto v = r.readAmf0()) touch(*v);
-            else break;
+            if (auto v = r.readAmf0())
+                touch(*v);
+            else
+                break;
         break;
     }
     case 2: {
         AmfReader r(p, n);
         while (!r.atEnd())
-            if (auto v = r.readAmf3()) touch(*v);
-            else break;
+            if (auto v = r.readAmf3())
+                touch(*v);
+            else
+                break;
         break;
     }
     }

@@ -5,5 +5,4 @@
 
 #include "qv/signals/Signal.h"
 
-
 class AuthenticationSignal : public qv::Signal<QString> {};

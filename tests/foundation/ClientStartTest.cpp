@@ -10,8 +10,8 @@
 
 #include "Main.h"
 #include "model/IUserUISession.h"
-#include "view/navigation/pages/PagesENUM.h"
 #include "support/TestPaths.h"
+#include "view/navigation/pages/PagesENUM.h"
 
 namespace {
 

@@ -67,9 +67,12 @@ int main(int argc, char** argv) {
     if (natural.width() < 1 || natural.height() < 1) return fail("cannot render: empty frame");
 
     double scale = 1.0;
-    if (width && height) scale = std::min(width / natural.width(), height / natural.height());
-    else if (width) scale = width / natural.width();
-    else if (height) scale = height / natural.height();
+    if (width && height)
+        scale = std::min(width / natural.width(), height / natural.height());
+    else if (width)
+        scale = width / natural.width();
+    else if (height)
+        scale = height / natural.height();
     const int w = std::clamp(int(std::lround(natural.width() * scale)), 1, kMaxSide);
     const int h = std::clamp(int(std::lround(natural.height() * scale)), 1, kMaxSide);
 
@@ -84,10 +87,8 @@ int main(int argc, char** argv) {
     const qint64 ms = timer.elapsed();
     if (!image.save(positional[1], "PNG")) return fail("cannot write " + positional[1]);
 
-    const QJsonObject out{{"ok", true},
-                          {"naturalWidth", natural.width()},
-                          {"naturalHeight", natural.height()},
-                          {"ms", ms}};
+    const QJsonObject out{
+        {"ok", true}, {"naturalWidth", natural.width()}, {"naturalHeight", natural.height()}, {"ms", ms}};
     std::printf("%s\n", QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
     return 0;
 }

@@ -16,9 +16,7 @@ void PagesNavigatorView::pushView(const QString& pageName, const PageTransition&
     emit pushRequested(url, pageName, t.kind, t.durationMs);
 }
 
-void PagesNavigatorView::popView(const PageTransition& t) {
-    emit popRequested(t.kind, t.durationMs);
-}
+void PagesNavigatorView::popView(const PageTransition& t) { emit popRequested(t.kind, t.durationMs); }
 
 void PagesNavigatorView::resetView(const QString& pageName, const PageTransition& t) {
     const QString url = urlOf(pageName);

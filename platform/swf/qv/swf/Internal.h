@@ -23,22 +23,16 @@ struct Budget {
     size_t pathPoints = 0;
     size_t bitmapPixels = 0;
 
-    void records(size_t n)
-    {
+    void records(size_t n) {
         shapeRecords += n;
-        if (shapeRecords > limits.maxShapeRecords)
-            fail(Failure::OverLimit, QStringLiteral("too many shape records"));
+        if (shapeRecords > limits.maxShapeRecords) fail(Failure::OverLimit, QStringLiteral("too many shape records"));
     }
-    void points(size_t n)
-    {
+    void points(size_t n) {
         pathPoints += n;
-        if (pathPoints > limits.maxPathPoints)
-            fail(Failure::OverLimit, QStringLiteral("too many path points"));
+        if (pathPoints > limits.maxPathPoints) fail(Failure::OverLimit, QStringLiteral("too many path points"));
     }
-    void bitmap(qint64 w, qint64 h)
-    {
-        if (w <= 0 || h <= 0)
-            fail(Failure::Malformed, QStringLiteral("a bitmap has no pixels"));
+    void bitmap(qint64 w, qint64 h) {
+        if (w <= 0 || h <= 0) fail(Failure::Malformed, QStringLiteral("a bitmap has no pixels"));
         if (w > limits.maxBitmapSide || h > limits.maxBitmapSide || size_t(w * h) > limits.maxBitmapPixels)
             fail(Failure::OverLimit, QStringLiteral("a bitmap is too large"));
         bitmapPixels += size_t(w * h);
@@ -51,18 +45,18 @@ struct FillStyle {
     enum Kind { Solid, Linear, Radial, Focal, Bitmap };
     Kind kind = Solid;
     QColor color = Qt::black;
-    QTransform matrix;                            // gradient square or bitmap pixels to shape space
-    std::vector<std::pair<double, QColor>> stops; // ratio 0..1
-    int spread = 0;                               // 0 pad, 1 reflect, 2 repeat
-    bool linearRgb = false;                       // interpolate in linear light
-    double focal = 0;                             // -1..1 along the gradient's x axis
+    QTransform matrix;                             // gradient square or bitmap pixels to shape space
+    std::vector<std::pair<double, QColor>> stops;  // ratio 0..1
+    int spread = 0;                                // 0 pad, 1 reflect, 2 repeat
+    bool linearRgb = false;                        // interpolate in linear light
+    double focal = 0;                              // -1..1 along the gradient's x axis
     uint16_t bitmapId = 0;
     bool repeat = true;
     bool smooth = true;
 };
 
 struct LineStyle {
-    double width = 20; // twips
+    double width = 20;  // twips
     QColor color = Qt::black;
     bool hasFill = false;
     FillStyle fill;
@@ -108,11 +102,11 @@ QImage applyAlphaPlane(const QImage& image, const uint8_t* data, size_t size);
 
 // A text field drawn as plain text.
 struct EditBox {
-    QRectF bounds; // twips
+    QRectF bounds;  // twips
     QString text;
     double fontHeight = 240;
     QColor color = Qt::black;
-    int align = 0; // 0 left, 1 right, 2 centre, 3 justify
+    int align = 0;  // 0 left, 1 right, 2 centre, 3 justify
     double leftMargin = 0, rightMargin = 0, indent = 0, leading = 0;
     bool wordWrap = false;
     bool multiline = false;
@@ -122,12 +116,12 @@ struct EditBox {
 struct Op {
     enum Kind : uint8_t { Fill, Stroke, Image, Text, PushClip, PopClip };
     Kind kind = Fill;
-    QTransform m; // local to frame twips
+    QTransform m;  // local to frame twips
     QPainterPath path;
     QBrush brush;
     QPen pen;
     QImage image;
-    QTransform imageM; // for Image: bitmap pixels to local space, drawn inside path
+    QTransform imageM;  // for Image: bitmap pixels to local space, drawn inside path
     bool smooth = true;
     std::shared_ptr<const EditBox> box;
     QColor boxColor;
@@ -135,4 +129,4 @@ struct Op {
     QColor fillColor;
 };
 
-} // namespace qv::swf
+}  // namespace qv::swf

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "view/navigation/pages/exit/IExitPageView.h"
 #include "qv/di/MediatorMap.h"
+#include "view/navigation/pages/exit/IExitPageView.h"
 
 // Placeholder: starts and ends with its view and does nothing else yet.
 class ExitPageViewMediator : public qv::di::Mediator<IExitPageView> {
 public:
-    void destroy() override { }
+    void destroy() override {}
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "view/navigation/pages/guest/IGuestPageView.h"
 #include "qv/di/MediatorMap.h"
+#include "view/navigation/pages/guest/IGuestPageView.h"
 
 // Placeholder: starts and ends with its view and does nothing else yet.
 class GuestPageViewMediator : public qv::di::Mediator<IGuestPageView> {
 public:
-    void destroy() override { }
+    void destroy() override {}
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/navigation/pages/selectparticipant/ISelectParticipantView.h"
 #include "qv/di/MediatorMap.h"
+#include "view/navigation/pages/selectparticipant/ISelectParticipantView.h"
 
 // Placeholder: starts and ends with its view and does nothing else yet.
 class SelectParticipantViewMediator : public qv::di::Mediator<ISelectParticipantView> {
