@@ -1,9 +1,13 @@
-// Parse and paint time per document, painted at 1280x720.
+// Parse and paint time per document, painted at 1280x720. Hostile documents that the painting
+// budget still accepts are timed too, each against the written slide in the same run: that
+// ratio is the bound the budget keeps on painting time.
 
 #include "SwfWriter.h"
+#include "TestDocuments.h"
 #include "qv/swf/Picture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,7 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -22,84 +28,9 @@ namespace {
 
 constexpr int T = 20;
 
-// A page as an office converter writes one: a title and body text in glyph outlines, a few
-// filled and outlined shapes, a photo-sized bitmap.
-QByteArray slideLike() {
-    SwfWriter doc(10, 960, 720);
-    doc.background(Qt::white);
-    // A font of 26 glyphs, each a rounded blob of curves, so text costs what real glyphs cost.
-    BitWriter font;
-    font.u16(1);
-    std::vector<QByteArray> glyphs;
-    for (int g = 0; g < 26; ++g) {
-        ShapeWriter s(1);
-        s.circle(300 + g * 5, -400, 250 + g * 3, 1);
-        s.circle(300 + g * 5, -400, 120, 1);
-        glyphs.push_back(s.glyph());
-    }
-    int offset = int(glyphs.size()) * 2;
-    for (const auto& g : glyphs) {
-        font.u16(offset);
-        offset += int(g.size());
-    }
-    for (const auto& g : glyphs) font.bytes(g);
-    doc.tag(10, font.data());
-
-    BitWriter text;
-    text.u16(2);
-    text.rect(0, 960 * T, 0, 720 * T);
-    text.matrix();
-    text.u8(5);
-    text.u8(10);
-    for (int line = 0; line < 24; ++line) {
-        text.u8(0x80 | 0x08 | 0x04 | 0x03);
-        text.u16(1);
-        text.rgb(QColor(20, 20, 60));
-        text.u16(40 * T);
-        text.u16((80 + line * 26) * T);
-        text.u16(line == 0 ? 40 * T : 18 * T);
-        text.u8(60);
-        for (int c = 0; c < 60; ++c) {
-            text.ub(uint32_t((c * 7 + line) % 26), 5);
-            text.sb(line == 0 ? 26 * T / 2 : 13 * T, 10);
-        }
-        text.align();
-    }
-    text.u8(0);
-    doc.tag(11, text.data());
-
-    ShapeWriter shapes(3);
-    const int grad =
-        shapes.gradient(0x10, {{0, QColor(30, 90, 200)}, {255, QColor(200, 230, 255)}}, 0.5, 480 * T, 20 * T);
-    const int outline = shapes.line(2 * T, QColor(60, 60, 60));
-    shapes.rect(0, 0, 960 * T, 40 * T, grad, outline);
-    for (int i = 0; i < 12; ++i)
-        shapes.circle((600 + (i % 4) * 90) * T, (400 + (i / 4) * 90) * T, 40 * T,
-                      shapes.solid(QColor(40 * (i % 6), 120, 200 - 10 * i, 200)));
-    doc.tag(32, shapes.body(3, QRect(0, 0, 960 * T, 720 * T)));
-
-    QImage photo(256, 256, QImage::Format_ARGB32);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) photo.setPixel(x, y, qRgb(x, y, (x * y) >> 8));
-    doc.tag(21, [&] {
-        BitWriter w;
-        w.u16(4);
-        w.bytes(jpegBytes(photo, 85));
-        return w.data();
-    }());
-    ShapeWriter pic(3);
-    pic.rect(0, 0, 256 * T, 256 * T, pic.bitmap(0x41, 4, T, 0, 0));
-    doc.tag(32, pic.body(5, QRect(0, 0, 256 * T, 256 * T)));
-
-    doc.place(1, 3);
-    doc.place(2, 2);
-    doc.place(3, 5, 60 * T, 400 * T);
-    return doc.finish(Compression::Zlib);
-}
-
 std::map<std::string, QByteArray> documents() {
     std::map<std::string, QByteArray> docs;
-    docs["written-slide"] = slideLike();
+    docs["written-slide"] = sampleSlide();
     QString root = QString::fromLocal8Bit(std::getenv("QV_SWF_CORPUS") ? std::getenv("QV_SWF_CORPUS") : "");
     if (root.isEmpty()) {
         QDir dir(QStringLiteral(QV_SOURCE_DIR));
@@ -145,12 +76,63 @@ void paint(benchmark::State& state, QByteArray doc) {
     state.counters["ops"] = double(r.picture->opCount());
 }
 
+// The costliest document of a family that loads at the default limits, stepping its size up.
+QByteArray costliestAccepted(const std::function<QByteArray(int)>& make, int from, int step) {
+    QByteArray last;
+    for (int n = from; n < from + 200 * step; n += step) {
+        QByteArray doc = make(n);
+        if (!qv::swf::load(doc).picture) break;
+        last = std::move(doc);
+    }
+    return last;
+}
+
+std::map<std::string, QByteArray> hostileDocuments() {
+    std::map<std::string, QByteArray> docs;
+    docs["hostile-wide-pen"] = costliestAccepted([](int n) { return wideStrokes(65535, n, 1, 1); }, 2, 1);
+    docs["hostile-wide-pen-across"] =
+        costliestAccepted([](int n) { return wideStrokes(20000, n, 1280 / n, 720); }, 2, 1);
+    docs["hostile-edit-boxes"] = costliestAccepted([](int n) { return editBoxes(n, 4000); }, 1, 1);
+    docs["hostile-long-text"] = costliestAccepted([](int n) { return editBoxes(n, 400, 20000); }, 1, 1);
+    docs["hostile-tall-edges"] = costliestAccepted([](int n) { return tallFillEdges(n); }, 4, 2);
+    for (auto it = docs.begin(); it != docs.end();) it = it->second.isEmpty() ? docs.erase(it) : std::next(it);
+    return docs;
+}
+
+double paintMs(const QByteArray& doc) {
+    const auto r = qv::swf::load(doc);
+    QImage img(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QPainter p(&img);
+        r.picture->paint(&p, QRectF(0, 0, 1280, 720));
+        p.end();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
-    for (const auto& [name, bytes] : documents()) {
+    const auto hostile = hostileDocuments();
+    const double reference = paintMs(sampleSlide());
+    std::printf("written slide painted at 1280x720 in %.1f ms\n", reference);
+    for (const auto& [name, bytes] : hostile) {
+        const double ms = paintMs(bytes);
+        std::printf("%-28s %6lld bytes, cost %6.1fM, painted in %7.1f ms: %5.1f x the written slide\n", name.c_str(),
+                    static_cast<long long>(bytes.size()), qv::swf::load(bytes).picture->paintCost() / 1e6, ms,
+                    ms / reference);
+    }
+    auto all = documents();
+    all.insert(hostile.begin(), hostile.end());
+    // Colour-transformed bitmaps are converted pixel by pixel at load.
+    all["colour-transformed-bitmaps"] = colourTransformedCopies(1024, 3);
+    for (const auto& [name, bytes] : all) {
         benchmark::RegisterBenchmark(("parse/" + name).c_str(), parse, bytes)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("paint1280x720/" + name).c_str(), paint, bytes)->Unit(benchmark::kMicrosecond);
     }

@@ -1,6 +1,7 @@
 // Hostile, truncated and malformed documents end in a clear "cannot render" and never crash.
 
 #include "SwfWriter.h"
+#include "TestDocuments.h"
 #include "qv/swf/Picture.h"
 
 #include <QPainter>
@@ -220,6 +221,53 @@ TEST(SwfLimits, DocumentsOverALimitAreRefused) {
     EXPECT_TRUE(qv::swf::load(manyEdges(20), small).picture);
     EXPECT_TRUE(qv::swf::load(spriteChain(30, 1)).picture);
     EXPECT_TRUE(qv::swf::load(spriteChain(10, 2)).picture);
+}
+
+TEST(SwfLimits, DocumentsCostlyToPaintAreRefusedAtLoad) {
+    // Each of these took seconds to paint at 1280x720 though it holds few points.
+    const struct {
+        const char* name;
+        QByteArray doc;
+    } hostile[] = {
+        {"a pen 3276 pixels wide along a hundred one-pixel steps", wideStrokes(65535, 100, 1, 1)},
+        {"a thousand edit boxes in a 200-pixel font", editBoxes(1000, 4000)},
+        {"a thousand edit boxes in the largest font", editBoxes(1000, 65535)},
+        {"a hundred edit boxes of long text", editBoxes(100, 400, 20000)},
+        {"a fill of a thousand edges each as tall as the frame", tallFillEdges(1000)},
+        {"a fill of three hundred edges each as tall as the frame", tallFillEdges(300)},
+    };
+    for (const auto& c : hostile) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(refused(c.doc, "cost too much to paint"));
+    }
+    // Slides as converters write them, and lesser documents of the same kinds, still load.
+    const struct {
+        const char* name;
+        QByteArray doc;
+    } fine[] = {
+        {"a slide of text, shapes and a photo", sampleSlide()},
+        {"a 2-pixel pen across the frame", wideStrokes(40, 40, 28, 400)},
+        {"a thousand edit boxes in a 24-pixel font", editBoxes(1000, 480)},
+        {"a fill of forty tall edges", tallFillEdges(40)},
+    };
+    for (const auto& c : fine) {
+        SCOPED_TRACE(c.name);
+        const auto r = qv::swf::load(c.doc);
+        EXPECT_TRUE(r.picture) << r.error.toStdString();
+    }
+    // The budget is a limit like the others.
+    qv::swf::Limits generous;
+    generous.maxPaintCost = 1e12;
+    EXPECT_TRUE(qv::swf::load(tallFillEdges(300), generous).picture);
+}
+
+TEST(SwfLimits, BitmapMemoryCountsTransformedCopies) {
+    // The first two would take 256 MiB and 80 MiB of pixels.
+    EXPECT_TRUE(refused(bitmaps(4, 4096), "too many bitmap pixels"));
+    EXPECT_TRUE(refused(colourTransformedCopies(2048, 4), "too many bitmap pixels"));
+    // Under the budget: three originals, or one with two transformed copies.
+    EXPECT_TRUE(qv::swf::load(bitmaps(3, 2048)).picture);
+    EXPECT_TRUE(qv::swf::load(colourTransformedCopies(2048, 2)).picture);
 }
 
 TEST(SwfLimits, MalformedRecordsAreRefused) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 using namespace qv::swf::test;
@@ -124,6 +126,64 @@ TEST(SwfRender, GradientFillsFollowTheirMatrixAndStops) {
     const QImage img = render(oneShape(s));
     for (int x : {12, 37, 62, 87}) EXPECT_TRUE(near(img, x, 50, QColor(128, 128, 128), 8)) << x;
     EXPECT_TRUE(near(img, 26, 50, QColor(10, 10, 10), 12));
+}
+
+// Grey level of a black-to-white gradient at position t of its square, after spreading.
+int spreadGrey(double t, int spread) {
+    if (spread == 0) {
+        t = std::clamp(t, 0.0, 1.0);
+    } else if (spread == 1) {
+        const double m = std::fmod(std::abs(t), 2.0);
+        t = m > 1 ? 2 - m : m;
+    } else {
+        t -= std::floor(t);
+    }
+    return int(std::lround(t * 255));
+}
+
+TEST(SwfRender, GradientsSpreadOverShapesFarLargerThanTheirSquare) {
+    // The gradient square is 20 pixels wide, centred on (30, 30) of a 100-pixel frame filled
+    // edge to edge by the shape, so most of the shape lies outside the square.
+    const double scale = 400.0 / 32768;
+    const int centre = 30 * T;
+    const std::vector<Stop> redGreen = {{0, Qt::red}, {255, Qt::green}};
+    // Pad spread: past its ends a gradient keeps its end colours, everywhere in the shape.
+    const struct {
+        const char* name;
+        int type;
+        double focal;
+        std::vector<std::tuple<int, int, QColor>> probes;
+    } padCases[] = {
+        {"linear", 0x10, 0, {{5, 95, Qt::red}, {5, 5, Qt::red}, {90, 95, Qt::green}, {95, 5, Qt::green}}},
+        {"radial", 0x12, 0, {{90, 90, Qt::green}, {95, 5, Qt::green}, {5, 95, Qt::green}, {45, 30, Qt::green}}},
+        {"focal", 0x13, 0.5, {{90, 90, Qt::green}, {2, 2, Qt::green}, {5, 95, Qt::green}}},
+    };
+    for (const auto& c : padCases) {
+        SCOPED_TRACE(c.name);
+        ShapeWriter s(4);
+        s.rect(0, 0, 100 * T, 100 * T, s.gradient(c.type, redGreen, scale, centre, centre, 0, c.focal));
+        const QImage img = render(oneShape(s, 8, Qt::blue, 100, 100, 83));
+        for (const auto& [x, y, want] : c.probes) EXPECT_TRUE(near(img, x, y, want, 6)) << x << "," << y;
+    }
+
+    // Reflect and repeat: the gradient runs again and again out to the far corners.
+    const std::vector<Stop> bw = {{0, QColor(0, 0, 0)}, {255, QColor(255, 255, 255)}};
+    const std::pair<int, int> probes[] = {{85, 95}, {95, 50}, {78, 86}, {30, 88}, {92, 30}, {3, 97}};
+    for (int type : {0x10, 0x12}) {
+        for (int spread : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " spread " << spread);
+            ShapeWriter s(4);
+            s.rect(0, 0, 100 * T, 100 * T, s.gradient(type, bw, scale, centre, centre, spread));
+            const QImage img = render(oneShape(s, 8, Qt::blue, 100, 100, 83));
+            for (const auto& [x, y] : probes) {
+                // Position along the gradient at the pixel's centre: the linear one runs from
+                // x = 20 to 40, the radial one out to a radius of 10.
+                const double t = type == 0x10 ? (x + 0.5 - 20) / 20 : std::hypot(x + 0.5 - 30, y + 0.5 - 30) / 10;
+                const int g = spreadGrey(t, spread);
+                EXPECT_TRUE(near(img, x, y, QColor(g, g, g), 10)) << x << "," << y << " t " << t;
+            }
+        }
+    }
 }
 
 TEST(SwfRender, StopsAtOneRatioMakeAHardEdge) {
@@ -434,6 +494,36 @@ TEST(SwfRender, ColourTransformsMultiplyAndAdd) {
     auto over = [](int c) { return (c + 255) / 2; };
     EXPECT_TRUE(near(img, 25, 50, QColor(over(100), over(200), over(30)), 3));
     EXPECT_TRUE(near(img, 75, 50, Qt::white));
+}
+
+TEST(SwfRender, ColourTransformsApplyToBitmapsInStraightColour) {
+    // Each case: a one-pixel bitmap stretched over the frame, drawn over white under a transform.
+    const struct {
+        const char* name;
+        QRgb pixel;
+        int mult[4], add[4];
+        QColor want;
+    } cases[] = {
+        // (200, 100, 50) at half alpha becomes (100, 200, 30), still at half alpha.
+        {"translucent", qRgba(200, 100, 50, 128), {128, 512, 0, 256}, {0, 0, 30, 0}, QColor(178, 228, 142)},
+        // Opaque red, its alpha halved by the transform: the colour itself is kept.
+        {"alpha multiplied", qRgb(255, 0, 0), {256, 256, 256, 128}, {0, 0, 0, 0}, QColor(255, 127, 127)},
+        // A fully transparent pixel has no colour; added alpha and colour make it show.
+        {"transparent with added alpha", qRgba(0, 0, 0, 0), {256, 256, 256, 256}, {0, 0, 255, 255}, QColor(0, 0, 255)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage bmp(1, 1, QImage::Format_ARGB32);
+        bmp.setPixel(0, 0, c.pixel);
+        SwfWriter doc(8, 40, 40);
+        doc.background(Qt::white);
+        doc.tag(36, losslessBody(5, 2, bmp));
+        ShapeWriter s(3);
+        s.rect(0, 0, 40 * T, 40 * T, s.bitmap(0x43, 5, 40 * T, 0, 0));
+        doc.tag(32, s.body(1, QRect(0, 0, 800, 800)));
+        doc.placeWithCx(1, 1, c.mult, c.add);
+        EXPECT_TRUE(near(render(doc.finish()), 20, 20, c.want, 4));
+    }
 }
 
 TEST(SwfRender, ClipLayerMasksTheDepthsItCoversOnly) {

@@ -70,6 +70,27 @@ class RenderSlide(unittest.TestCase):
                 self.assertEqual((res["naturalWidth"], res["naturalHeight"]), (550, 400))
                 self.assertEqual(png_size(self.out("fit.png")), size)
 
+    def test_the_picture_is_capped_at_4096_pixels_a_side(self):
+        # A frame of 20000 x 100 pixels: header, frame rectangle, rate, count, end tag.
+        def frame_doc(w_px, h_px):
+            xmax, ymax = w_px * 20, h_px * 20
+            nbits = max(xmax.bit_length(), ymax.bit_length()) + 1
+            bits = format(nbits, "05b") + format(0, f"0{nbits}b") + format(xmax, f"0{nbits}b") \
+                + format(0, f"0{nbits}b") + format(ymax, f"0{nbits}b")
+            bits += "0" * (-len(bits) % 8)
+            body = int(bits, 2).to_bytes(len(bits) // 8, "big") + b"\x00\x18\x01\x00" + b"\x00\x00"
+            return b"FWS\x0a" + struct.pack("<I", 8 + len(body)) + body
+        wide = self.out("wide.swf")
+        with open(wide, "wb") as f:
+            f.write(frame_doc(20000, 100))
+        square = os.path.join(find_corpus(), "simple_shapes-layers", "document.swf")  # 550 x 400
+        for doc, args, size in [(wide, [], (4096, 20)), (wide, ["--height", "16384"], (4096, 20)),
+                                (square, ["--width", "16384", "--height", "16384"], (4096, 2979))]:
+            with self.subTest(args):
+                rc, res = run(doc, self.out("big.png"), *args)
+                self.assertEqual(rc, 0, res)
+                self.assertEqual(png_size(self.out("big.png")), size)
+
     def test_refusals_print_ok_false_and_exit_non_zero(self):
         garbage = self.out("garbage.swf")
         with open(garbage, "wb") as f:

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -15,7 +16,11 @@
 
 namespace {
 
-constexpr int kMaxSide = 16384;
+constexpr int kMaxSide = 16384;  // for --width and --height
+// The picture drawn is at most 4096 x 4096 pixels (64 MiB); a larger size asked for, or a
+// frame larger than that, is scaled down to fit, keeping its aspect ratio.
+constexpr double kMaxPixels = 4096.0 * 4096.0;
+constexpr double kMaxOutputSide = 4096;
 
 int fail(const QString& error) {
     const QJsonObject out{{"ok", false}, {"error", error}};
@@ -73,8 +78,13 @@ int main(int argc, char** argv) {
         scale = width / natural.width();
     else if (height)
         scale = height / natural.height();
-    const int w = std::clamp(int(std::lround(natural.width() * scale)), 1, kMaxSide);
-    const int h = std::clamp(int(std::lround(natural.height() * scale)), 1, kMaxSide);
+    double outW = natural.width() * scale, outH = natural.height() * scale;
+    const double shrink =
+        std::min({1.0, kMaxOutputSide / outW, kMaxOutputSide / outH, std::sqrt(kMaxPixels / (outW * outH))});
+    outW *= shrink;
+    outH *= shrink;
+    const int w = std::clamp(int(std::lround(outW)), 1, int(kMaxOutputSide));
+    const int h = std::clamp(int(std::lround(outH)), 1, int(kMaxOutputSide));
 
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

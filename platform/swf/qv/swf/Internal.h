@@ -41,6 +41,41 @@ struct Budget {
     }
 };
 
+struct EditBox;
+
+// The work of painting the frame, estimated as its drawing operations are made, so that a
+// document costly to paint is refused at load rather than found out on the UI thread. The unit
+// is about one pixel painted with the frame fitted into 1280x720. Areas are counted inside the
+// frame only. The anti-aliasing rasteriser keeps each row's outline cells in a list that it
+// walks for every new cell, so a row crossed by n edges costs about n * n / 2 steps: that, not
+// the number of points, is what makes a few wide strokes or tall edges slow.
+class PaintCost {
+public:
+    PaintCost(const QRectF& frameTwips, double limit);
+
+    // m maps the path to frame twips; perPixel weighs the painted area (more for gradients and
+    // bitmaps than for solid colours).
+    void fill(const QPainterPath& path, const QTransform& m, double perPixel);
+    void stroke(const QPainterPath& path, const QTransform& m, double widthTwips, double perPixel);
+    void text(const EditBox& box, const QTransform& m);
+    double total() const { return total_; }
+
+private:
+    void add(double cost);
+    QRectF clipped(const QRectF& r) const;
+    int row(double y) const;
+    void beginRows(double top, double bottom);
+    void addCells(double top, double bottom, double perRow);
+    double endRows(double step) const;  // the walk over the rows, each step weighed `step`
+
+    double limit_;
+    double w_ = 0, h_ = 0;
+    QTransform toRef_;
+    double total_ = 0;
+    int row0_ = 0;
+    std::vector<double> rows_;  // outline cells per row, as differences
+};
+
 struct FillStyle {
     enum Kind { Solid, Linear, Radial, Focal, Bitmap };
     Kind kind = Solid;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace qv::swf {
@@ -171,7 +172,9 @@ public:
         DisplayList root;
         readTags(r, root, 0, pic.get());
         checkCost(listCost(root), listPoints(root));
+        paintCost_.emplace(pic->frame_, limits_.maxPaintCost);
         emitList(root, QTransform(), ColorTransform(), pic->ops_);
+        pic->paintCost_ = paintCost_->total();
         return pic;
     }
 
@@ -543,16 +546,26 @@ private:
         auto it = bitmaps_.find(id);
         if (it == bitmaps_.end()) return QImage();
         if (cx.isIdentity()) return it->second;
-        const QImage& src = it->second;
-        transformedPixels_ += size_t(src.width()) * size_t(src.height());
-        if (transformedPixels_ > limits_.maxTotalBitmapPixels)
-            fail(Failure::OverLimit, QStringLiteral("too many colour-transformed bitmap pixels"));
-        QImage img = src.convertToFormat(QImage::Format_ARGB32);
+        const QImage src = it->second.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // A transformed copy takes as much memory as a bitmap of its own.
+        budget_.bitmap(src.width(), src.height());
+        QImage img(src.size(), QImage::Format_ARGB32_Premultiplied);
+        if (img.isNull()) fail(Failure::OverLimit, QStringLiteral("a bitmap is too large"));
+        // Each channel takes one of 256 values, so the transform is four lookups per pixel.
+        uint8_t table[4][256];
+        const double mul[4] = {cx.mr, cx.mg, cx.mb, cx.ma}, add[4] = {cx.ar, cx.ag, cx.ab, cx.aa};
+        for (int c = 0; c < 4; ++c)
+            for (int v = 0; v < 256; ++v) table[c][v] = uint8_t(ColorTransform::clamp(v * mul[c] + add[c]));
         for (int y = 0; y < img.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x) row[x] = cx.apply(QColor::fromRgba(row[x])).rgba();
+            const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+            auto* out = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb u = qUnpremultiply(in[x]);
+                out[x] = qPremultiply(
+                    qRgba(table[0][qRed(u)], table[1][qGreen(u)], table[2][qBlue(u)], table[3][qAlpha(u)]));
+            }
         }
-        return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return img;
     }
 
     QBrush brushFor(const FillStyle& f, const ColorTransform& cx) {
@@ -611,11 +624,13 @@ private:
                         op.imageM = fill.style.matrix;
                         op.smooth = fill.style.smooth;
                         if (op.image.isNull()) continue;  // a missing bitmap draws nothing
+                        paintCost_->fill(op.path, m, kTexturedPixel);
                     } else {
                         op.kind = Op::Fill;
                         op.brush = brushFor(fill.style, cx);
                         op.smooth = fill.style.smooth;
                         if (op.brush.style() == Qt::NoBrush) continue;
+                        paintCost_->fill(op.path, m, fill.style.kind == FillStyle::Solid ? 1 : kTexturedPixel);
                     }
                     ops.push_back(std::move(op));
                 }
@@ -628,6 +643,9 @@ private:
                         line.style.hasFill ? brushFor(line.style.fill, cx) : QBrush(cx.apply(line.style.color));
                     op.pen = QPen(brush, line.style.width, Qt::SolidLine, line.style.cap, line.style.join);
                     op.pen.setMiterLimit(line.style.miter);
+                    paintCost_->stroke(
+                        op.path, m, line.style.width,
+                        line.style.hasFill && line.style.fill.kind != FillStyle::Solid ? kTexturedPixel : 1);
                     ops.push_back(std::move(op));
                 }
             }
@@ -639,6 +657,7 @@ private:
                 op.m = g.m * ch.text->matrix * m;
                 op.path = g.path;
                 op.brush = QBrush(cx.apply(g.color));
+                paintCost_->fill(op.path, op.m, 1);
                 ops.push_back(std::move(op));
             }
             break;
@@ -650,6 +669,7 @@ private:
             op.boxColor = cx.apply(ch.edit->color);
             op.borderColor = cx.apply(Qt::black);
             op.fillColor = cx.apply(Qt::white);
+            paintCost_->text(*ch.edit, m);
             ops.push_back(std::move(op));
             break;
         }
@@ -728,6 +748,7 @@ private:
                 Op op;
                 op.kind = Op::PushClip;
                 op.path = parts.empty() ? QPainterPath() : unite(parts);
+                paintCost_->fill(op.path, QTransform(), 1);  // a clip is rasterised like a fill
                 ops.push_back(std::move(op));
                 clipEnds.push_back(p.clipDepth);
                 continue;
@@ -748,9 +769,11 @@ private:
     std::unordered_map<uint16_t, QImage> bitmaps_;
     std::unordered_map<uint16_t, FontDef> fonts_;
     QByteArray jpegTables_;
-    size_t transformedPixels_ = 0;
     size_t shapes_ = 0;
     size_t unionBudget_ = 20000;  // path elements given to boolean union over the document
+    std::optional<PaintCost> paintCost_;
+    // Gradients and bitmaps cost more per pixel than a solid colour.
+    static constexpr double kTexturedPixel = 2;
 };
 
 LoadResult load(const QByteArray& bytes, const Limits& limits) {

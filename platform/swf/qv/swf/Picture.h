@@ -24,12 +24,16 @@ struct Limits {
     size_t maxShapeRecords = 2'000'000;  // shape records over the whole document
     size_t maxPathPoints = 4'000'000;    // edge end points over the whole document
     int maxBitmapSide = 8192;
-    size_t maxBitmapPixels = 4096u * 4096u;   // one bitmap
-    size_t maxTotalBitmapPixels = 64u << 20;  // all bitmaps together
+    size_t maxBitmapPixels = 4096u * 4096u;  // one bitmap
+    // All bitmaps together, colour-transformed copies included: 16 Mi pixels of 4 bytes, 64 MiB,
+    // what a phone can spare for the slide on show.
+    size_t maxTotalBitmapPixels = 16u << 20;
     int maxSpriteNesting = 32;
     size_t maxDrawItems = 100'000;      // drawing operations of the flattened frame
     size_t maxDrawnPoints = 8'000'000;  // path elements over all drawing operations: a shape
                                         // placed many times counts each time it is drawn
+    // Estimated work of painting the frame, in pixels of a 1280x720 picture (see PaintCost).
+    double maxPaintCost = 50e6;
 };
 
 struct Op;
@@ -49,6 +53,8 @@ public:
     QColor background() const { return background_; }
     int version() const { return version_; }
     size_t opCount() const;
+    // The estimated work of painting, as counted against Limits::maxPaintCost.
+    double paintCost() const { return paintCost_; }
 
     // Draws the frame scaled into target (painter coordinates), clipped to it, background first.
     void paint(QPainter* painter, const QRectF& target) const;
@@ -58,6 +64,7 @@ private:
     QRectF frame_;  // twips
     QColor background_ = Qt::white;
     int version_ = 0;
+    double paintCost_ = 0;
     std::vector<Op> ops_;
 };
 
