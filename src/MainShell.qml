@@ -35,7 +35,7 @@ ApplicationWindow {
         objectName: "mainshell"
         anchors.fill: parent
         // The shell ends where the soft keyboard begins.
-        anchors.bottomMargin: root.inputMethod.visible ? root.inputMethod.keyboardRectangle.height / Screen.devicePixelRatio : 0
+        anchors.bottomMargin: Shell.keyboardMargin(root.inputMethod.visible, root.inputMethod.keyboardRectangle)
         visible: Shell.mainshell.visible
 
         ColumnLayout {

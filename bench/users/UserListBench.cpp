@@ -4,11 +4,12 @@
 //   - adding: one stable sort of the same users by the ordering rule, with every key computed
 //     beforehand, the least work that puts them in order at all;
 //   - talking: the same changes made on the records directly, without the list finding them.
-// Target: 5,000 users added in under 50 ms.
+// Times are the thread's CPU time. Target: 5,000 users added in under 50 ms.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <random>
 #include <vector>
 
@@ -16,9 +17,16 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's own CPU time, so that other work on a busy machine does not count.
+struct Clock {
+    static double now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+    }
+};
 
-double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+double msSince(double t0) { return Clock::now() - t0; }
 
 // Users as a meeting server names them, in the order they arrive: a few moderators, some phone
 // users, some raised hands, names in mixed case.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "command/AuthenticationSignal.h"
+#include "core/services/AuthenticationSignal.h"
 #include "qv/di/CommandMap.h"
 
 // Placeholder: runs and does nothing yet; the feature that owns this command replaces it.

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "command/MoodSignal.h"
+#include "core/services/IUsersService.h"
 #include "qv/di/CommandMap.h"
 
-// Placeholder: runs and does nothing yet; the feature that owns this command replaces it.
+// Sets the local user's status (the service adds the hand call on servers other than Zelto).
 class MoodCommand : public qv::di::Command<MoodCommand> {
 public:
-    void execute(const QString&) {}
+    void inject(qv::di::Injector& in) { usersService_ = in.get<IUsersService>(); }
+    void execute(const QString& status) {
+        if (usersService_) usersService_->changeMood(status);
+    }
+
+private:
+    std::shared_ptr<IUsersService> usersService_;
 };

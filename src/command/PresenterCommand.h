@@ -1,10 +1,20 @@
 #pragma once
 
 #include "command/PresenterSignal.h"
+#include "core/services/IUsersService.h"
+#include "model/User.h"
 #include "qv/di/CommandMap.h"
 
-// Placeholder: runs and does nothing yet; the feature that owns this command replaces it.
+// Makes a participant presenter, whatever its current flag; the list follows the server's
+// "assignPresenterCallback".
 class PresenterCommand : public qv::di::Command<PresenterCommand> {
 public:
-    void execute(const std::shared_ptr<User>&, const QString&) {}
+    void inject(qv::di::Injector& in) { usersService_ = in.get<IUsersService>(); }
+    void execute(const std::shared_ptr<User>& user, const QString& assignedBy) {
+        if (!usersService_ || !user) return;
+        usersService_->assignPresenter(user->userID(), user->name(), assignedBy);
+    }
+
+private:
+    std::shared_ptr<IUsersService> usersService_;
 };

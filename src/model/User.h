@@ -14,9 +14,9 @@
 class User;
 class UserPropertyChangeSignal : public qv::Signal<QString, QVariant, QVariant> {};
 
-// What a list that holds a record hears from it: a list finds records by id and voice id and
-// keeps them in an order made of the name, id, role, status and phone flag, and these fields are
-// public.
+// What a list that holds a record hears from it. A list finds records by id and voice id and
+// orders them by name, id, role, status and phone flag; anyone may set those fields, so the
+// record itself tells its lists.
 class UserListing {
 public:
     virtual ~UserListing() = default;

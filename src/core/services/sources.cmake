@@ -7,6 +7,7 @@ target_sources(qv_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ProfilesService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnterService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoginService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UsersService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChatMessageSender.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChatMessageReceiver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChatMessageService.cpp

@@ -31,6 +31,10 @@ void MainParts::reportRootSize(double width, double height, bool keyboardShown) 
     stageResizeMerge_.start();
 }
 
+double MainParts::keyboardMargin(bool keyboardShown, const QRectF& keyboard) const {
+    return keyboardShown && keyboard.height() > 0 ? keyboard.height() : 0;
+}
+
 void MainParts::announceStageResize() {
     emit stageResized();
     stageResize_.dispatch();

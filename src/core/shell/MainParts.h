@@ -3,6 +3,7 @@
 // binds to them) and by the code that drives them (through IMain).
 
 #include <QObject>
+#include <QRectF>
 #include <QTimer>
 #include <memory>
 
@@ -48,6 +49,10 @@ public:
     // while the keyboard shows is the keyboard, not a stage resize. Changes reported in one turn
     // of the event loop (width and height arrive one by one) make one stage resize.
     Q_INVOKABLE void reportRootSize(double width, double height, bool keyboardShown);
+    // The shell's bottom margin, so that it ends where the soft keyboard begins: the keyboard's
+    // height while it shows. The input method gives the keyboard's rectangle in window
+    // coordinates, the layout's own units, so it needs no scaling by the pixel ratio.
+    Q_INVOKABLE double keyboardMargin(bool keyboardShown, const QRectF& keyboard) const;
     double stageWidth() const { return stageWidth_; }
     double stageHeight() const { return stageHeight_; }
 
