@@ -3,9 +3,12 @@
 //
 // Input: messages separated by the byte 0xFF. In each, the first byte picks the message name
 // from the receivers' tables, the second the shape of the body (0: {"msg": text}, 1: no `msg`,
-// 2: a `msg` that is a number, 3: a `msg` that is a map), the rest is the text. The model lives
-// for the whole input, so sequences (a participant, then changes to it) are reached.
+// 2: a `msg` that is a number, 3: a `msg` that is a map, 4: the text's JSON object as the body
+// itself, as the chat messages carry it), the rest is the text. The model lives for the whole
+// input, so sequences (a participant, then changes to it) are reached.
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <cstdint>
 #include <cstdlib>
@@ -14,10 +17,16 @@
 #include <vector>
 
 #include "core/VideoProfile.h"
+#include "core/services/ChatMessageReceiver.h"
+#include "core/services/PresentMessageReceiver.h"
+#include "core/services/WhiteboardMessageReceiver.h"
 #include "core/services/users/UsersMessageReceiver.h"
 #include "model/LockSettings.h"
 #include "model/UserList.h"
 #include "model/UserSession.h"
+#include "model/chat/ChatMessagesSession.h"
+#include "model/presentation/ISlideRendererFactory.h"
+#include "model/presentation/PresentationList.h"
 #include "qv/log/Log.h"
 
 namespace {
@@ -65,11 +74,51 @@ QString snapshot(UserSession& s) {
     return out.join(QLatin1Char('\n'));
 }
 
+QString describe(const ChatMessages& m) {
+    QStringList out{QString::number(m.newMessages())};
+    for (const auto& msg : m.messages())
+        out << msg.senderId + QLatin1Char('\x1f') + msg.name + QLatin1Char('\x1f') + msg.senderText +
+                   QLatin1Char('\x1f') + QString::number(msg.fromTime);
+    return out.join(QLatin1Char('\x1e'));
+}
+
+// Everything the chat messages can change.
+QString snapshot(ChatMessagesSession& chat) {
+    QStringList out{describe(chat.publicChat())};
+    for (const auto& c : chat.privateChats().items())
+        out << c->userID() + QLatin1Char('\x1f') + c->userName() + QLatin1Char('\x1f') + describe(c->privateChat());
+    return out.join(QLatin1Char('\n'));
+}
+
+// Everything the presentation and whiteboard messages can change.
+QString snapshot(PresentationList& list) {
+    QStringList out;
+    for (const auto& p : list.presentations()) {
+        out << p->id() + QLatin1Char('\x1f') + p->fileName() + QLatin1Char('\x1f') + QString::number(p->slotCount()) +
+                   QLatin1Char('\x1f') + QString::number(p->current()) + QString::number(p->currentSlideNum()) +
+                   QString::number(p == list.currentPresentation());
+        for (const auto& sl : p->slides()) {
+            QStringList a;
+            for (const auto& an : sl->annotations()) a << an->type() + an->anID() + an->status();
+            out << QString::number(sl->slideNumber()) + sl->slideURI() + sl->thumbURI() + sl->txtURI() +
+                       QString::number(sl->current()) + QString::number(sl->x()) + QString::number(sl->y()) +
+                       QString::number(sl->widthPercent()) + QString::number(sl->heightPercent()) +
+                       a.join(QLatin1Char(','));
+        }
+    }
+    out << QString::number(list.cursorXPercent()) + QLatin1Char(',') + QString::number(list.cursorYPercent());
+    return out.join(QLatin1Char('\n'));
+}
+
 struct Harness {
     std::shared_ptr<UserSession> session = std::make_shared<UserSession>();
     std::shared_ptr<AuthenticationSignal> authentication = std::make_shared<AuthenticationSignal>();
     std::shared_ptr<DisconnectUserSignal> disconnect = std::make_shared<DisconnectUserSignal>();
     std::shared_ptr<UsersMessageReceiver> users = std::make_shared<UsersMessageReceiver>();
+    std::shared_ptr<ChatMessagesSession> chatSession = std::make_shared<ChatMessagesSession>();
+    std::shared_ptr<ChatMessageReceiver> chat = std::make_shared<ChatMessageReceiver>(session, chatSession);
+    std::shared_ptr<PresentMessageReceiver> presentation = std::make_shared<PresentMessageReceiver>();
+    std::shared_ptr<WhiteboardMessageReceiver> whiteboard = std::make_shared<WhiteboardMessageReceiver>(session);
     // Each receiver's way in (true when it applied the message) and its names; another
     // receiver joins by adding itself in the constructor.
     using Handle = std::function<bool(const QString&, const QVariantMap&)>;
@@ -85,6 +134,17 @@ struct Harness {
         users->setAuthenticationSignal(authentication);
         users->setDisconnectUserSignal(disconnect);
         addReceiver([r = users](const QString& n, const QVariantMap& b) { return r->handle(n, b); }, users->table());
+        addReceiver([r = chat](const QString& n, const QVariantMap& b) { return r->handle(n, b); }, chat->table());
+        presentation->setUserSession(session);
+        presentation->setRendererFactory(std::make_shared<NoSlideRendererFactory>());
+        addReceiver([r = presentation](const QString& n, const QVariantMap& b) { return r->handle(n, b); },
+                    presentation->table());
+        addReceiver([r = whiteboard](const QString& n, const QVariantMap& b) { return r->handle(n, b); },
+                    whiteboard->table());
+    }
+    QString state() {
+        return snapshot(*session) + QLatin1Char('\n') + snapshot(*chatSession) + QLatin1Char('\n') +
+               snapshot(*session->presentationList());
     }
 };
 }  // namespace
@@ -109,14 +169,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const QString text =
                 QString::fromUtf8(reinterpret_cast<const char*>(data + i + 2), static_cast<qsizetype>(end - i - 2));
             QVariantMap body;
-            switch (data[i + 1] % 4) {
+            switch (data[i + 1] % 5) {
             case 0: body.insert(QStringLiteral("msg"), text); break;
             case 1: body.insert(QStringLiteral("other"), text); break;
             case 2: body.insert(QStringLiteral("msg"), static_cast<double>(text.size())); break;
-            default: body.insert(QStringLiteral("msg"), QVariantMap{{QStringLiteral("msg"), text}}); break;
+            case 3: body.insert(QStringLiteral("msg"), QVariantMap{{QStringLiteral("msg"), text}}); break;
+            default: body = QJsonDocument::fromJson(text.toUtf8()).object().toVariantMap(); break;
             }
-            const QString before = snapshot(*h.session);
-            if (!handle(name, body) && snapshot(*h.session) != before) std::abort();
+            const QString before = h.state();
+            if (!handle(name, body) && h.state() != before) std::abort();
         }
         i = end + 1;
     }

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """The meeting server's HTTP side, for tests: the join link with its redirect and cookie, the
-API root, the configuration document, the video profiles document and the enter call.
+API root, the configuration document, the video profiles document, the enter call and the
+presentations' slide documents.
 
 A scenario picks one variant of each reply. Every request is appended to a JSON log (a list of
 records: scheme, port, path, query, cookies, user agent), rewritten after each request.
 
     meeting_http.py --scenario ok --log LOG --http-port 0 --https-port 0 --tls-dir DIR
+
+Slides: SLIDES_PATH + NAME + ".swf" serves the document.swf of the folder NAME of --slides-dir
+(a SWF corpus); a few names misbehave on purpose (see SLIDE_FAULTS). Anything else there is a 404.
 
 Port 0 takes a free port; "off" opens no listener. When ready it prints one JSON line with the
 ports in use and the CA file the client must trust. It serves on 127.0.0.1 only.
@@ -30,6 +34,16 @@ TOKEN = "tok-4f2a9e"
 COOKIE_NAME = "QVSESSION"
 COOKIE_VALUE = "c00k1e-77"
 JOIN_PATH = "/quorvia/api/join"
+SLIDES_PATH = "/quorvia/presentation/"
+# Slide names that do not serve a document.
+SLIDE_FAULTS = {
+    "oversized": "a body of 21 MiB with its length declared",
+    "oversized-undeclared": "a body of 21 MiB without a length, ended by closing the connection",
+    "redirect-away": "a redirect to the same document on the host name localhost",
+    "redirect-same": "a redirect to the document simple_shapes-layers on this address",
+    "stall": "no answer at all",
+    "trickle": "a declared body of 1 MiB sent one byte every 50 ms",
+}
 LANDING_PATH = "/client/Main.html"
 
 DEFAULTS = {
@@ -152,6 +166,7 @@ class Server:
         self.stop = threading.Event()
         self.http_port = None  # known once the http listener is up
         self.app_uri = "rtmp://127.0.0.1/quorvia"
+        self.slides_dir = None
 
     def record(self, handler, scheme, port):
         parts = urlsplit(handler.path)
@@ -271,6 +286,8 @@ def make_handler(server, scheme):
                 self.profiles(knobs["profiles"])
             elif path == "/quorvia/api/enter":
                 self.enter(knobs["enter"])
+            elif path.startswith(SLIDES_PATH) and path.endswith(".swf"):
+                self.slide(path[len(SLIDES_PATH):-len(".swf")], scheme, port)
             else:
                 self.reply(404, "<html>not found</html>", "text/html")
 
@@ -336,6 +353,74 @@ def make_handler(server, scheme):
             else:
                 raise ValueError(variant)
 
+        def slide(self, name, scheme, port):
+            # One request per connection: a kept-alive connection that the client finds closed
+            # is retried, and the request log must show each download once.
+            self.close_connection = True
+            big = 21 * 1024 * 1024
+            if name == "oversized":
+                self.send_response(200)
+                self.send_header("Content-Type", "application/x-shockwave-flash")
+                self.send_header("Content-Length", str(big))
+                self.send_header("Connection", "close")
+                self.end_headers()
+                self.send_zeros(big)
+                return
+            if name == "oversized-undeclared":
+                self.send_response(200)
+                self.send_header("Content-Type", "application/x-shockwave-flash")
+                self.send_header("Connection", "close")
+                self.end_headers()
+                self.close_connection = True
+                self.send_zeros(big)
+                return
+            if name == "stall":
+                self.stall()
+                return
+            if name == "trickle":
+                self.send_response(200)
+                self.send_header("Content-Type", "application/x-shockwave-flash")
+                self.send_header("Content-Length", str(1 << 20))
+                self.send_header("Connection", "close")
+                self.end_headers()
+                try:
+                    for _ in range(1 << 20):
+                        if server.stop.wait(0.05):
+                            break
+                        self.wfile.write(b"F")
+                        self.wfile.flush()
+                except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
+                    pass
+                self.close_connection = True
+                return
+            if name in ("redirect-away", "redirect-same"):
+                target = ("%s://localhost:%d%ssimple_shapes-layers.swf" if name == "redirect-away" else
+                          "%s://127.0.0.1:%d%ssimple_shapes-layers.swf") % (scheme, port, SLIDES_PATH)
+                self.reply(302, "", "text/html", [("Location", target), ("Connection", "close")])
+                return
+            # Only a folder name of the corpus: no separators, no dot-dot.
+            folders = sorted(os.listdir(server.slides_dir)) if server.slides_dir else []
+            if name not in folders:
+                self.reply(404, "<html>not found</html>", "text/html", [("Connection", "close")])
+                return
+            with open(os.path.join(server.slides_dir, name, "document.swf"), "rb") as f:
+                data = f.read()
+            self.send_response(200)
+            self.send_header("Content-Type", "application/x-shockwave-flash")
+            self.send_header("Content-Length", str(len(data)))
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.wfile.write(data)
+
+        def send_zeros(self, n):
+            chunk = b"\0" * 65536
+            try:
+                while n > 0:
+                    self.wfile.write(chunk[:min(n, len(chunk))])
+                    n -= len(chunk)
+            except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
+                self.close_connection = True  # the client gave up, as it should
+
         def enter(self, variant):
             if variant == "stall":
                 self.stall()
@@ -376,10 +461,12 @@ def main():
     ap.add_argument("--tls-dir", help="where the test CA and the server certificate are made")
     ap.add_argument("--app-uri", default="rtmp://127.0.0.1/quorvia",
                     help="the conference application's address in the configuration document")
+    ap.add_argument("--slides-dir", help="a folder of slide folders, each with a document.swf")
     args = ap.parse_args()
 
     server = Server(args.scenario, args.log)
     server.app_uri = args.app_uri
+    server.slides_dir = args.slides_dir
     with open(args.log, "w") as f:
         json.dump([], f)
     ready = {"http": None, "https": None, "ca": None}

@@ -33,6 +33,12 @@ V is JSON; {"$undefined": true} stands for AMF undefined, {"$int": n} for an AMF
 
 Calls of the conference application's users side (USERS_CALLS) that the script does not answer
 otherwise are accepted with a null result; every call is logged with its decoded arguments.
+Calls of the chat, presentation and whiteboard modules (MESSAGE_CALLS) that the script does
+not answer are accepted with a null result and followed by the messages the conference
+application sends for them (message_answers): a chat message comes back to its sender, the
+histories and the presentation list come from the script's "chat_history" (a list of chat
+records), "presentations" (a list of presentation records) and "annotations" (whiteboard id to
+a list of shape records).
 The classes here are meant for reuse: importing this file does nothing.
 """
 
@@ -59,6 +65,74 @@ USERS_CALLS = frozenset([
     "voice.isRoomMuted",
     "lock.isRoomLocked", "lock.setUserLock", "lock.getLockSettings", "lock.setLockSettings",
 ])
+
+# The remote calls of the chat, presentation and whiteboard modules.
+MESSAGE_CALLS = frozenset([
+    "chat.sendPublicMessage", "chat.sendPrivateMessage", "chat.sendPublicChatHistory",
+    "presentation.getPresentationInfo", "presentation.gotoSlide", "presentation.resizeAndMoveSlide",
+    "presentation.removePresentation", "presentation.sendCursorUpdate", "presentation.sharePresentation",
+    "whiteboard.requestAnnotationHistory",
+])
+
+
+def plain(v):
+    """A decoded AMF value as plain JSON-like Python (undefined as None)."""
+    if v is UNDEFINED:
+        return None
+    if isinstance(v, dict):
+        return {k: plain(x) for k, x in v.items()}
+    if isinstance(v, list):
+        return [plain(x) for x in v]
+    if isinstance(v, AmfInt):
+        return int(v)
+    return v
+
+
+def message_answers(script, name, args):
+    """The server messages (as actions) that follow one of MESSAGE_CALLS."""
+    arg = plain(args[0]) if args else {}
+    if not isinstance(arg, dict):
+        arg = {}
+    presentations = script.get("presentations", [])
+
+    def name_of(pid):
+        return next((p.get("name") for p in presentations if p.get("id") == pid), pid)
+
+    if name == "chat.sendPublicMessage":
+        return [{"message": "ChatReceivePublicMessageCommand", "body": arg}]
+    if name == "chat.sendPrivateMessage":
+        return [{"message": "ChatReceivePrivateMessageCommand", "body": arg}]
+    if name == "chat.sendPublicChatHistory":
+        return [{"message": "ChatRequestMessageHistoryReply", "msg": script.get("chat_history", [])}]
+    if name == "presentation.getPresentationInfo":
+        return [{"message": "getPresentationInfoReply", "msg": {"presentations": presentations}}]
+    if name == "presentation.gotoSlide":
+        page = str(arg.get("page", ""))
+        pid, _, num = page.rpartition("/")
+        try:
+            n = int(num)
+        except ValueError:
+            return []
+        return [{"message": "goToSlideCallback", "msg": {"id": page, "num": n, "presentationId": pid}}]
+    if name == "presentation.resizeAndMoveSlide":
+        return [{"message": "moveCallback", "msg": {k: arg.get(k) for k in
+                                                    ("xOffset", "yOffset", "widthRatio", "heightRatio")}}]
+    if name == "presentation.sendCursorUpdate":
+        return [{"message": "PresentationCursorUpdateCommand",
+                 "msg": {"xPercent": arg.get("xPercent"), "yPercent": arg.get("yPercent")}}]
+    if name == "presentation.removePresentation":
+        pid = arg.get("presentationID")
+        return [{"message": "removePresentationCallback", "msg": {"presentationID": pid, "name": name_of(pid)}}]
+    if name == "presentation.sharePresentation":
+        pid = arg.get("presentationID")
+        return [{"message": "sharePresentationCallback",
+                 "msg": {"presentation": {"id": pid, "name": name_of(pid)}, "share": bool(arg.get("share"))}}]
+    if name == "whiteboard.requestAnnotationHistory":
+        wid = arg.get("whiteboardId")
+        shapes = script.get("annotations", {}).get(wid, []) if isinstance(wid, str) else []
+        return [{"message": "WhiteboardRequestAnnotationHistoryReply",
+                 "msg": {"whiteboardId": wid, "count": len(shapes), "annotations": [{"shapes": x} for x in shapes]}}]
+    return []
 
 
 def message_args(action):
@@ -504,13 +578,16 @@ class Link:
             self.run_actions(self.script.get("on_call", {}).get(name))
             return
         reply = self.script.get("replies", {}).get(name)
-        if reply is None and name in USERS_CALLS:
+        learned = reply is None and name in MESSAGE_CALLS
+        if reply is None and (name in USERS_CALLS or learned):
             reply = {"result": None}
         if txn and reply is not None and not reply.get("none"):
             if "fault" in reply:
                 self.send_command("_error", txn, None, [from_json(reply["fault"])], amf3)
             else:
                 self.send_command("_result", txn, None, [from_json(reply.get("result"))], amf3)
+        if learned:
+            self.run_actions(message_answers(self.script, name, args))
         self.run_actions(self.script.get("on_call", {}).get(name))
 
     def on_shared_object(self, body, amf3):

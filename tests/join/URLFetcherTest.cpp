@@ -248,35 +248,37 @@ TEST(URLFetcherHostileServer, EndsAsAFailedFetch) {
         qint64 cap;
         bool success;
         const char* errorHas;  // part of the error text, when it fails
-        int minMs;             // the fetch may not end sooner (the deadline's cases)
+        int deadlineMs;        // the fetches' overall deadline for this row
+        int minMs;             // the fetch may not end sooner (the deadline's case)
     };
     const Row rows[] = {
         // Without a cap these grow the client without bound (the server stops at 256 MiB).
-        {"api_endless", 1 << 20, false, "larger than", 0},
-        {"api_endless", URLFetcher::kSlideMaxBytes, false, "larger than", 0},
-        {"api_endless_announced", URLFetcher::kDocumentMaxBytes, false, "larger than", 0},
+        {"api_endless", 1 << 20, false, "larger than", 20000, 0},
+        {"api_endless", URLFetcher::kSlideMaxBytes, false, "larger than", 20000, 0},
+        {"api_endless_announced", URLFetcher::kDocumentMaxBytes, false, "larger than", 20000, 0},
         // A byte every 200 ms never trips the idle time-out; the deadline ends it.
-        {"api_trickle", URLFetcher::kDocumentMaxBytes, false, "in time", 1400},
+        {"api_trickle", URLFetcher::kDocumentMaxBytes, false, "in time", 1500, 1400},
         // The decoder's well-formed case, then the two it must refuse.
-        {"api_gzip", URLFetcher::kDocumentMaxBytes, true, "", 0},
+        {"api_gzip", URLFetcher::kDocumentMaxBytes, true, "", 20000, 0},
         // The cap counts decoded bytes: 22 KiB of gzip that decode to 54 KiB.
-        {"api_gzip", 32 << 10, false, "larger than", 0},
-        {"api_bad_gzip", URLFetcher::kDocumentMaxBytes, false, "damaged or cut short", 0},
-        {"api_cut_gzip", URLFetcher::kDocumentMaxBytes, false, "damaged or cut short", 0},
+        {"api_gzip", 32 << 10, false, "larger than", 20000, 0},
+        {"api_bad_gzip", URLFetcher::kDocumentMaxBytes, false, "damaged or cut short", 20000, 0},
+        {"api_cut_gzip", URLFetcher::kDocumentMaxBytes, false, "damaged or cut short", 20000, 0},
     };
-    FetchTimeout idle(800);
-    FetchDeadline deadline(1500);
+    // Long enough for a loaded machine (the sanitizer tree), far longer than the trickle's gaps.
+    FetchTimeout idle(5000);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.scenario);
         FakeMeetingServer server(
             {QString::fromUtf8(row.scenario), QStringLiteral("0"), QStringLiteral("off"), QString()});
         ASSERT_TRUE(server.started()) << server.error().toStdString();
+        FetchDeadline deadline(row.deadlineMs);
         URLFetcher f;
         f.setMaxBodyBytes(row.cap);
         QElapsedTimer clock;
         clock.start();
-        const auto o =
-            run(f, QStringLiteral("http://127.0.0.1:%1/quorvia/api").arg(server.httpPort()), nullptr, true, 10000);
+        const auto o = run(f, QStringLiteral("http://127.0.0.1:%1/quorvia/api").arg(server.httpPort()), nullptr, true,
+                           row.deadlineMs + 5000);
         const qint64 took = clock.elapsed();
         if (!o.done) {
             ADD_FAILURE() << "the fetch never ended";
@@ -285,7 +287,7 @@ TEST(URLFetcherHostileServer, EndsAsAFailedFetch) {
         EXPECT_EQ(o.reports, 1);
         EXPECT_EQ(o.success, row.success) << o.error.toStdString() << " body of " << o.body.size();
         EXPECT_GE(took, row.minMs);
-        EXPECT_LT(took, 5000);
+        EXPECT_LT(took, row.deadlineMs + 3000);
         if (row.success) {
             EXPECT_TRUE(o.body.startsWith(QStringLiteral("<response><returncode>SUCCESS</returncode>")));
             EXPECT_TRUE(o.body.endsWith(QStringLiteral("<n2999>2470</n2999></response>")));

@@ -376,3 +376,19 @@ TEST(NetConnection, AcknowledgesEachWindowOfBytes) {
     EXPECT_GT(acks.back(), 1u + 2 * 1536 + 3000);
     for (std::size_t i = 1; i < acks.size(); ++i) EXPECT_GE(acks[i] - acks[i - 1], 1000u);
 }
+
+TEST(NetConnection, TheConnectOutcomeIsReportedOnceWhateverTheServerRepeats) {
+    // After its connect reply the server announces success again, as a status event and as a
+    // second reply to the connect transaction; other status events still come through.
+    FakeRtmpServer srv(parse(R"({"after_connect":[
+        {"invoke":"onStatus","args":[{"level":"status","code":"NetConnection.Connect.Success"}]},
+        {"invoke":"_result","txn":1,"args":[{"level":"status","code":"NetConnection.Connect.Success"}]},
+        {"invoke":"onStatus","args":[{"level":"status","code":"Some.Server.Notice"}]}]})"));
+    NetConnection nc;
+    Statuses st;
+    ASSERT_TRUE(connectTo(nc, st, srv));
+    ASSERT_TRUE(waitFor([&] { return st.has("Some.Server.Notice"); }));
+    spin(100);
+    EXPECT_EQ(st.codes, (std::vector<QString>{"NetConnection.Connect.Success", "Some.Server.Notice"}));
+    EXPECT_TRUE(nc.connected());
+}

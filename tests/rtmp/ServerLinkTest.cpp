@@ -358,3 +358,33 @@ TEST(QuorviaConnection, MadeByTheContextWithItsOwnBaseConnection) {
     ASSERT_NE(a->connection(), nullptr);
     EXPECT_NE(a->connection(), b->connection());
 }
+
+TEST(QuorviaConnection, ASecondConnectSuccessStartsNothingAgain) {
+    // The server repeats its connect success right after the reply and again once it has
+    // answered the user id call.
+    const char* again = R"({"invoke":"onStatus","args":[{"level":"status","code":"NetConnection.Connect.Success"}]})";
+    const QByteArray script = QByteArray(R"({"replies":{"participants.getMyUserId":{"result":"w_42"}},)") +
+                              R"("after_connect":[)" + again + R"(],"on_call":{"participants.getMyUserId":[)" + again +
+                              R"(]}})";
+    FakeRtmpServer srv(script);
+    auto disconnect = std::make_shared<DisconnectUserSignal>();
+    std::vector<int> codes;
+    disconnect->add([&](const int& code) { codes.push_back(code); });
+    auto base = std::make_shared<BaseConnection>();
+    base->setDisconnectUserSignal(disconnect);
+    QuorviaConnection q;
+    q.setBaseConnection(base);
+    q.setUri(QStringLiteral("rtmp://127.0.0.1:%1/conference").arg(srv.port()));
+    int successes = 0;
+    std::vector<QString> failures;
+    q.successConnected().add([&] { ++successes; });
+    q.unsuccessConnected().add([&](const QString& why) { failures.push_back(why); });
+    q.connect(std::make_shared<ConferenceParameters>());
+    ASSERT_TRUE(waitFor([&] { return successes > 0; }));
+    spin(300);
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(srv.commands("participants.getMyUserId").size(), 1);
+    EXPECT_EQ(q.userId(), "w_42");
+    EXPECT_TRUE(codes.empty());
+}

@@ -19,6 +19,7 @@ FakeMeetingServer::FakeMeetingServer(const Options& options) {
                      options.httpsPort,
                      QStringLiteral("--tls-dir"),
                      options.tlsDir.isEmpty() ? dir_.filePath(QStringLiteral("tls")) : options.tlsDir};
+    if (!options.slidesDir.isEmpty()) args << QStringLiteral("--slides-dir") << options.slidesDir;
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral("python3"), args);
     if (!process_.waitForStarted(10000)) {

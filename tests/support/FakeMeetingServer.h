@@ -16,6 +16,8 @@ public:
         // Where the test CA and the server certificate are kept; made once per folder. Empty:
         // a folder of this server's own.
         QString tlsDir;
+        // A folder of slide folders (each with a document.swf) served as slide documents.
+        QString slidesDir;
     };
 
     explicit FakeMeetingServer(const Options& options);

@@ -19,6 +19,7 @@
 #include "core/services/UsersService.h"
 #include "model/ConferenceParameters.h"
 #include "support/FakeRtmpServer.h"
+#include "support/Wait.h"
 
 using Calls = std::vector<QString>;
 

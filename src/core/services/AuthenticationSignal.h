@@ -1,9 +1,10 @@
 #pragma once
-// A failed check of the meeting's token ("invalid", "timedOut"). The users service fires it, so it
-// lives with the services; AuthenticationCommand, mapped to it, acts on it.
 
 #include <QString>
+#include <memory>
 
 #include "qv/signals/Signal.h"
 
+// Fired by the users receiver with the outcome of the token check; the connect flow's command
+// listens to it.
 class AuthenticationSignal : public qv::Signal<QString> {};

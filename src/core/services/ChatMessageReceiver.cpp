@@ -90,14 +90,15 @@ ChatMessageReceiver::ChatMessageReceiver(std::shared_ptr<IUserSession> session,
                         [this](const History& h) { applyHistory(h); });
 }
 
-void ChatMessageReceiver::onMessage(const QString& messageName, const QVariantMap& body) {
-    if (chat_) table_.handle(messageName, body);
+bool ChatMessageReceiver::handle(const QString& messageName, const QVariantMap& body) {
+    return chat_ && table_.handle(messageName, body);
 }
 
 void ChatMessageReceiver::applyPublic(const ChatMessageVO& record) { chat_->publicChat().newChatMessage(record); }
 
 void ChatMessageReceiver::applyPrivate(const ChatMessageVO& r) {
-    const QString me = session_ ? session_->userId() : QString();
+    const auto session = session_.lock();
+    const QString me = session ? session->userId() : QString();
     // A message of ours, echoed back, belongs to the conversation with its recipient.
     if (!me.isEmpty() && r.fromUserID == me)
         chat_->newPrivateMessage(r.toUserID, r.toUsername, r);
@@ -111,5 +112,5 @@ void ChatMessageReceiver::applyHistory(const History& h) {
     publicChat.resetMessages();
     publicChat.resetNewMessages();
     for (const ChatMessageVO& r : h.records) publicChat.newChatMessage(r);
-    if (session_) session_->loadedMessageHistorySignal().dispatch();
+    if (const auto session = session_.lock()) session->loadedMessageHistorySignal().dispatch();
 }

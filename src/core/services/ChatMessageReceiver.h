@@ -25,7 +25,9 @@ public:
 
     ChatMessageReceiver(std::shared_ptr<IUserSession> session, std::shared_ptr<IChatMessagesSession> chat);
 
-    void onMessage(const QString& messageName, const QVariantMap& body) override;
+    void onMessage(const QString& messageName, const QVariantMap& body) override { handle(messageName, body); }
+    // True when the message was one of this receiver's and was applied.
+    bool handle(const QString& messageName, const QVariantMap& body);
     const qv::msg::MessageTable& table() const { return table_; }
 
 private:
@@ -33,7 +35,8 @@ private:
     void applyPrivate(const ChatMessageVO& record);
     void applyHistory(const History& history);
 
-    std::shared_ptr<IUserSession> session_;
+    // Weakly: the session owns the connection, which owns this receiver.
+    std::weak_ptr<IUserSession> session_;
     std::shared_ptr<IChatMessagesSession> chat_;
     qv::msg::MessageTable table_{QStringLiteral("org.quorvia.ChatMessageReceiver")};
 };

@@ -46,6 +46,9 @@ bool LoadSlideService::allowed(const QUrl& address) const {
 }
 
 void LoadSlideService::refuse(const QString& why, const QUrl& address) {
+    // The abort that follows a refusal reports once more; the first reason is the one.
+    if (refused_) return;
+    refused_ = true;
     warn(QStringLiteral("Slide document not loaded (%1): %2").arg(why, loggable(address)));
 }
 
@@ -72,6 +75,11 @@ void LoadSlideService::start() {
 
     reply_ = manager_->get(r);
     QNetworkReply* reply = reply_;
+    // However steadily a server trickles bytes, the download ends by the deadline.
+    QTimer::singleShot(URLFetcher::settings().deadlineMs, reply, [this, reply, address] {
+        refuse(QStringLiteral("past the deadline"), address);
+        reply->abort();
+    });
     connect(reply, &QNetworkReply::redirected, this, [this, reply, address](const QUrl& target) {
         const bool downgrade = address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
                                target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0;
@@ -104,9 +112,8 @@ void LoadSlideService::start() {
         if (finished_) return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() != QNetworkReply::NoError || status != 200) {
-            refuse(reply->error() != QNetworkReply::NoError ? reply->errorString()
-                                                            : QStringLiteral("status %1").arg(status),
-                   address);
+            // Not the client's error text: it repeats the whole address.
+            refuse(QStringLiteral("network error %1, status %2").arg(int(reply->error())).arg(status), address);
             finish(false);
             return;
         }

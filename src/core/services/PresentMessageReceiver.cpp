@@ -135,7 +135,10 @@ std::optional<PresentMessageReceiver::Share> PresentMessageReceiver::decodeShare
 }
 
 PresentMessageReceiver::PresentMessageReceiver() {
-    const auto list = [this] { return session_ ? session_->presentationList() : nullptr; };
+    const auto list = [this]() -> std::shared_ptr<PresentationList> {
+        const auto session = session_.lock();
+        return session ? session->presentationList() : nullptr;
+    };
     table_.add<PresentationInfo>(QStringLiteral("getPresentationInfoReply"), &decodePresentationInfo,
                                  [this](const PresentationInfo& m) {
                                      for (const auto& r : m.presentations) addPresentation(r);
@@ -167,12 +170,16 @@ PresentMessageReceiver::PresentMessageReceiver() {
         table_.add(QString::fromLatin1(name), [] {});
 }
 
-void PresentMessageReceiver::onMessage(const QString& messageName, const QVariantMap& body) {
-    if (session_ && session_->presentationList()) table_.handle(messageName, body);
+bool PresentMessageReceiver::handle(const QString& messageName, const QVariantMap& body) {
+    // Before the set-up there is no model to change.
+    const auto session = session_.lock();
+    return session && session->presentationList() && table_.handle(messageName, body);
 }
 
 void PresentMessageReceiver::addPresentation(const PresentationRecord& r) {
-    const auto list = session_->presentationList();
+    const auto session = session_.lock();
+    const auto list = session ? session->presentationList() : nullptr;
+    if (!list) return;
     const PresentationPtr p = list->addPresentation(r.name, r.id, r.pageRecords, r.current);
     for (const PageRecord& page : r.pages) {
         p->add(std::make_shared<Slide>(page.num, page.swfUri, page.thumbUri, page.txtUri, page.current, page.xOffset,

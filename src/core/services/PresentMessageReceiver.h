@@ -63,13 +63,16 @@ public:
     void setUserSession(std::shared_ptr<IUserSession> session) { session_ = std::move(session); }
     void setRendererFactory(std::shared_ptr<ISlideRendererFactory> factory) { renderers_ = std::move(factory); }
 
-    void onMessage(const QString& messageName, const QVariantMap& body) override;
+    void onMessage(const QString& messageName, const QVariantMap& body) override { handle(messageName, body); }
+    // True when the message was one of this receiver's and was applied.
+    bool handle(const QString& messageName, const QVariantMap& body);
     const qv::msg::MessageTable& table() const { return table_; }
 
 private:
     void addPresentation(const PresentationRecord& record);
 
-    std::shared_ptr<IUserSession> session_;
+    // Weakly: the session owns the connection, which owns this receiver.
+    std::weak_ptr<IUserSession> session_;
     std::shared_ptr<ISlideRendererFactory> renderers_;
     qv::msg::MessageTable table_{QStringLiteral("org.quorvia.PresentMessageReceiver")};
 };

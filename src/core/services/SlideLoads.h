@@ -35,9 +35,10 @@ private:
         const Slide* key;
         std::unique_ptr<LoadSlideService> download;
     };
+    // First, so that it outlives the downloads, which abort their replies when they end.
+    std::unique_ptr<QNetworkAccessManager> manager_;
     std::vector<Running> running_;
     std::weak_ptr<IQuorviaConnection> historyConnection_;
     const IQuorviaConnection* historyConnectionKey_ = nullptr;
     std::vector<std::weak_ptr<Slide>> historyAsked_;
-    std::unique_ptr<QNetworkAccessManager> manager_;
 };

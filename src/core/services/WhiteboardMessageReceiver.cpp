@@ -47,7 +47,10 @@ std::optional<WhiteboardMessageReceiver::NewAnnotation> WhiteboardMessageReceive
 
 WhiteboardMessageReceiver::WhiteboardMessageReceiver(std::shared_ptr<IUserSession> session)
     : session_(std::move(session)) {
-    const auto list = [this] { return session_ ? session_->presentationList() : nullptr; };
+    const auto list = [this]() -> std::shared_ptr<PresentationList> {
+        const auto session = session_.lock();
+        return session ? session->presentationList() : nullptr;
+    };
     table_.add<History>(QStringLiteral("WhiteboardRequestAnnotationHistoryReply"), &decodeHistory,
                         [list](const History& h) {
                             const auto l = list();
@@ -70,6 +73,6 @@ WhiteboardMessageReceiver::WhiteboardMessageReceiver(std::shared_ptr<IUserSessio
         table_.add(QString::fromLatin1(name), [] {});
 }
 
-void WhiteboardMessageReceiver::onMessage(const QString& messageName, const QVariantMap& body) {
-    table_.handle(messageName, body);
+bool WhiteboardMessageReceiver::handle(const QString& messageName, const QVariantMap& body) {
+    return table_.handle(messageName, body);
 }

@@ -28,10 +28,13 @@ public:
 
     explicit WhiteboardMessageReceiver(std::shared_ptr<IUserSession> session);
 
-    void onMessage(const QString& messageName, const QVariantMap& body) override;
+    void onMessage(const QString& messageName, const QVariantMap& body) override { handle(messageName, body); }
+    // True when the message was one of this receiver's and was applied.
+    bool handle(const QString& messageName, const QVariantMap& body);
     const qv::msg::MessageTable& table() const { return table_; }
 
 private:
-    std::shared_ptr<IUserSession> session_;
+    // Weakly: the session owns the connection, which owns this receiver.
+    std::weak_ptr<IUserSession> session_;
     qv::msg::MessageTable table_{QStringLiteral("org.quorvia.WhiteboardMessageReceiver")};
 };

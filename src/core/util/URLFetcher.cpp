@@ -203,6 +203,8 @@ bool URLFetcher::append(const QByteArray& received) {
 // Moves what Qt holds into the body; false (and the fetch failed) once the cap is passed or
 // the body cannot be decoded.
 bool URLFetcher::takeBody() {
+    // A reply that Qt ended itself (the idle time-out) has nothing left to read.
+    if (!reply_->isOpen()) return true;
     for (;;) {
         const QByteArray chunk = reply_->read(64 * 1024);
         if (chunk.isEmpty()) return true;

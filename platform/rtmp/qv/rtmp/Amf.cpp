@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QTimeZone>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -97,10 +98,10 @@ Value Value::integer(std::int32_t i) {
     v.num_ = i;
     return v;
 }
-Value Value::string(const QString& s) {
+Value Value::string(QString s) {
     Value v;
     v.type_ = Type::String;
-    v.str_ = s;
+    v.str_ = std::move(s);
     return v;
 }
 Value Value::date(double ms) {
@@ -126,6 +127,23 @@ Value Value::ecmaArray(std::vector<std::pair<QString, Value>> members) {
     v.complex_ = std::move(c);
     return v;
 }
+Value Value::objectOf(std::vector<Member> members, const QString& className) {
+    Value v;
+    v.type_ = Type::Object;
+    auto c = std::make_shared<Complex>();
+    c->className = className;
+    c->members = std::move(members);
+    v.complex_ = std::move(c);
+    return v;
+}
+Value Value::ecmaArrayOf(std::vector<Member> members) {
+    Value v;
+    v.type_ = Type::EcmaArray;
+    auto c = std::make_shared<Complex>();
+    c->members = std::move(members);
+    v.complex_ = std::move(c);
+    return v;
+}
 Value Value::array(std::vector<Value> elements) {
     Value v;
     v.type_ = Type::StrictArray;
@@ -142,10 +160,10 @@ Value Value::bytes(const QByteArray& b) {
     v.complex_ = std::move(c);
     return v;
 }
-Value Value::xml(const QString& s) {
+Value Value::xml(QString s) {
     Value v;
     v.type_ = Type::Xml;
-    v.str_ = s;
+    v.str_ = std::move(s);
     return v;
 }
 
@@ -271,32 +289,16 @@ bool AmfReader::fail(const QString& why) {
     }
     return false;
 }
-bool AmfReader::need(std::size_t n) {
-    if (failed_) return false;
-    if (size_ - pos_ < n) return fail(QStringLiteral("truncated AMF data"));
-    return true;
-}
 bool AmfReader::countElement() {
     if (++elements_ > limits_.maxElements) return fail(QStringLiteral("too many AMF elements"));
     return true;
 }
+std::size_t AmfReader::reservable(std::size_t announced) const {
+    constexpr std::size_t kAtOnce = 1024;
+    const std::size_t budget = limits_.maxElements > elements_ ? limits_.maxElements - elements_ : 0;
+    return std::min({announced, budget, kAtOnce});
+}
 
-std::optional<std::uint8_t> AmfReader::readU8() {
-    if (!need(1)) return std::nullopt;
-    return static_cast<std::uint8_t>(data_[pos_++]);
-}
-std::optional<std::uint16_t> AmfReader::readU16() {
-    if (!need(2)) return std::nullopt;
-    auto p = reinterpret_cast<const unsigned char*>(data_ + pos_);
-    pos_ += 2;
-    return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
-}
-std::optional<std::uint32_t> AmfReader::readU32() {
-    if (!need(4)) return std::nullopt;
-    auto p = reinterpret_cast<const unsigned char*>(data_ + pos_);
-    pos_ += 4;
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
 std::optional<QString> AmfReader::readUtf8(std::size_t length) {
     if (!need(length)) return std::nullopt;
     QString s = QString::fromUtf8(data_ + pos_, static_cast<qsizetype>(length));
@@ -307,6 +309,24 @@ std::optional<QString> AmfReader::readShortString() {
     auto n = readU16();
     if (!n) return std::nullopt;
     return readUtf8(*n);
+}
+std::optional<QString> AmfReader::readShortText() {
+    auto n = readU16();
+    if (!n) return std::nullopt;
+    const std::size_t length = *n;
+    constexpr std::size_t kLongest = 64;
+    if (length == 0 || length > kLongest) return readUtf8(length);
+    if (!need(length)) return std::nullopt;
+    const char* p = data_ + pos_;
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    const std::size_t slot = (length * 31u + u[0] * 7u + u[length - 1] + u[length / 2] * 131u) % texts_.size();
+    CachedText& c = texts_[slot];
+    pos_ += length;
+    if (c.length == length && std::memcmp(c.bytes, p, length) == 0) return c.text;
+    c.bytes = p;
+    c.length = length;
+    c.text = QString::fromUtf8(p, static_cast<qsizetype>(length));
+    return c.text;
 }
 void AmfReader::resetAmf3Tables() {
     amf3Strings_.clear();
@@ -337,23 +357,31 @@ static std::optional<double> readDouble(AmfReader& r) {
     return d;
 }
 
-std::optional<std::vector<std::pair<QString, Value>>> AmfReader::amf0Members(int depth) {
-    std::vector<std::pair<QString, Value>> out;
+std::size_t AmfReader::memberHint(int depth) const {
+    const auto d = static_cast<std::size_t>(depth);
+    return d < memberHints_.size() ? memberHints_[d] : 0;
+}
+void AmfReader::noteMembers(int depth, std::size_t count) {
+    const auto d = static_cast<std::size_t>(depth);
+    if (d >= memberHints_.size()) memberHints_.resize(d + 1, 0);
+    memberHints_[d] = count;
+}
+
+bool AmfReader::amf0Members(int depth, std::vector<Member>& out) {
+    out.reserve(reservable(memberHint(depth)));
     for (;;) {
-        auto key = readShortString();
-        if (!key) return std::nullopt;
+        auto key = readShortText();
+        if (!key) return false;
         if (key->isEmpty()) {
             auto end = readU8();
-            if (!end) return std::nullopt;
-            if (*end != A0ObjectEnd) {
-                fail(QStringLiteral("AMF0 object without its end marker"));
-                return std::nullopt;
-            }
-            return out;
+            if (!end) return false;
+            if (*end != A0ObjectEnd) return fail(QStringLiteral("AMF0 object without its end marker"));
+            noteMembers(depth, out.size());
+            return true;
         }
-        if (!countElement()) return std::nullopt;
+        if (!countElement()) return false;
         auto v = amf0(depth + 1);
-        if (!v) return std::nullopt;
+        if (!v) return false;
         out.emplace_back(std::move(*key), std::move(*v));
     }
 }
@@ -371,7 +399,7 @@ std::optional<Value> AmfReader::amf0(int depth) {
             fail(QStringLiteral("too many AMF0 references"));
             return std::nullopt;
         }
-        amf0Objects_.push_back(nullptr);
+        amf0Objects_.emplace_back();
         return amf0Objects_.size() - 1;
     };
     switch (*marker) {
@@ -386,9 +414,9 @@ std::optional<Value> AmfReader::amf0(int depth) {
         return Value::boolean(*b != 0);
     }
     case A0String: {
-        auto s = readShortString();
+        auto s = readShortText();
         if (!s) return std::nullopt;
-        return Value::string(*s);
+        return Value::string(std::move(*s));
     }
     case A0LongString:
     case A0Xml: {
@@ -396,7 +424,7 @@ std::optional<Value> AmfReader::amf0(int depth) {
         if (!n) return std::nullopt;
         auto s = readUtf8(*n);
         if (!s) return std::nullopt;
-        return *marker == A0Xml ? Value::xml(*s) : Value::string(*s);
+        return *marker == A0Xml ? Value::xml(std::move(*s)) : Value::string(std::move(*s));
     }
     case A0Null: return Value::null();
     case A0Undefined:
@@ -414,7 +442,7 @@ std::optional<Value> AmfReader::amf0(int depth) {
             fail(QStringLiteral("bad AMF0 reference"));
             return std::nullopt;
         }
-        return *amf0Objects_[*i];
+        return amf0Objects_[*i];
     }
     case A0Object:
     case A0Typed:
@@ -428,10 +456,10 @@ std::optional<Value> AmfReader::amf0(int depth) {
         if (*marker == A0Ecma && !readU32()) return std::nullopt;  // the count is only a hint
         auto slot = reserveSlot();
         if (!slot) return std::nullopt;
-        auto m = amf0Members(depth);
-        if (!m) return std::nullopt;
-        Value v = *marker == A0Ecma ? Value::ecmaArray(std::move(*m)) : Value::object(std::move(*m), cls);
-        amf0Objects_[*slot] = std::make_shared<Value>(v);
+        std::vector<Member> m;
+        if (!amf0Members(depth, m)) return std::nullopt;
+        Value v = *marker == A0Ecma ? Value::ecmaArrayOf(std::move(m)) : Value::objectOf(std::move(m), cls);
+        amf0Objects_[*slot] = v;
         return v;
     }
     case A0Strict: {
@@ -444,7 +472,7 @@ std::optional<Value> AmfReader::amf0(int depth) {
         auto slot = reserveSlot();
         if (!slot) return std::nullopt;
         std::vector<Value> els;
-        els.reserve(*n);
+        els.reserve(reservable(*n));
         for (std::uint32_t i = 0; i < *n; ++i) {
             if (!countElement()) return std::nullopt;
             auto e = amf0(depth + 1);
@@ -452,7 +480,7 @@ std::optional<Value> AmfReader::amf0(int depth) {
             els.push_back(std::move(*e));
         }
         Value v = Value::array(std::move(els));
-        amf0Objects_[*slot] = std::make_shared<Value>(v);
+        amf0Objects_[*slot] = v;
         return v;
     }
     case A0AvmPlus: resetAmf3Tables(); return amf3(depth);
@@ -460,19 +488,6 @@ std::optional<Value> AmfReader::amf0(int depth) {
         fail(QStringLiteral("unsupported AMF0 marker 0x%1").arg(*marker, 2, 16, QLatin1Char('0')));
         return std::nullopt;
     }
-}
-
-std::optional<std::uint32_t> AmfReader::u29() {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 3; ++i) {
-        auto b = readU8();
-        if (!b) return std::nullopt;
-        v = (v << 7) | (*b & 0x7F);
-        if (!(*b & 0x80)) return v;
-    }
-    auto b = readU8();
-    if (!b) return std::nullopt;
-    return (v << 8) | *b;
 }
 
 std::optional<QString> AmfReader::amf3String() {
@@ -525,7 +540,7 @@ std::optional<Value> AmfReader::amf3(int depth) {
     case A3String: {
         auto s = amf3String();
         if (!s) return std::nullopt;
-        return Value::string(*s);
+        return Value::string(std::move(*s));
     }
     default: break;
     }
@@ -540,16 +555,16 @@ std::optional<Value> AmfReader::amf3(int depth) {
             return std::nullopt;
         }
         // A reference of another type than its marker says is tolerated: the table is shared.
-        return *amf3Objects_[i];
+        return amf3Objects_[i];
     }
     if (amf3Objects_.size() >= limits_.maxReferences) {
         fail(QStringLiteral("too many AMF3 object references"));
         return std::nullopt;
     }
     const std::size_t slot = amf3Objects_.size();
-    amf3Objects_.push_back(nullptr);
+    amf3Objects_.emplace_back();
     auto done = [&](Value v) -> std::optional<Value> {
-        amf3Objects_[slot] = std::make_shared<Value>(v);
+        amf3Objects_[slot] = v;
         return v;
     };
     const std::uint32_t n = *h >> 1;
@@ -577,7 +592,7 @@ std::optional<Value> AmfReader::amf3(int depth) {
             fail(QStringLiteral("AMF3 array longer than its message"));
             return std::nullopt;
         }
-        std::vector<std::pair<QString, Value>> assoc;
+        std::vector<Member> assoc;
         for (;;) {
             auto key = amf3String();
             if (!key) return std::nullopt;
@@ -588,7 +603,7 @@ std::optional<Value> AmfReader::amf3(int depth) {
             assoc.emplace_back(std::move(*key), std::move(*v));
         }
         std::vector<Value> dense;
-        dense.reserve(n);
+        dense.reserve(reservable(n));
         for (std::uint32_t i = 0; i < n; ++i) {
             if (!countElement()) return std::nullopt;
             auto v = amf3(depth + 1);
@@ -597,19 +612,20 @@ std::optional<Value> AmfReader::amf3(int depth) {
         }
         if (assoc.empty()) return done(Value::array(std::move(dense)));
         // A mixed array reads as an ECMA array whose dense part follows under index keys.
-        for (std::size_t i = 0; i < dense.size(); ++i) assoc.emplace_back(QString::number(i), std::move(dense[i]));
-        return done(Value::ecmaArray(std::move(assoc)));
+        for (std::size_t i = 0; i < dense.size(); ++i) assoc.push_back(Member{QString::number(i), std::move(dense[i])});
+        return done(Value::ecmaArrayOf(std::move(assoc)));
     }
     case A3Object: {
-        Traits t;
+        // Traits are used through their index: the table may grow while members are read.
+        std::size_t ti = 0;
         if (!(*h & 2)) {
-            const std::uint32_t ti = *h >> 2;
+            ti = *h >> 2;
             if (ti >= amf3Traits_.size()) {
                 fail(QStringLiteral("bad AMF3 traits reference"));
                 return std::nullopt;
             }
-            t = amf3Traits_[ti];
         } else {
+            Traits t;
             t.externalizable = (*h & 4) != 0;
             t.dynamic = (*h & 8) != 0;
             const std::uint32_t sealed = *h >> 4;
@@ -621,6 +637,8 @@ std::optional<Value> AmfReader::amf3(int depth) {
                 return std::nullopt;
             }
             for (std::uint32_t i = 0; i < sealed; ++i) {
+                // Names held in the traits table cost memory as elements do.
+                if (!countElement()) return std::nullopt;
                 auto name = amf3String();
                 if (!name) return std::nullopt;
                 t.sealed.push_back(*name);
@@ -629,28 +647,35 @@ std::optional<Value> AmfReader::amf3(int depth) {
                 fail(QStringLiteral("too many AMF3 traits references"));
                 return std::nullopt;
             }
-            amf3Traits_.push_back(t);
+            ti = amf3Traits_.size();
+            amf3Traits_.push_back(std::move(t));
         }
-        if (t.externalizable) {
+        const QString className = amf3Traits_[ti].className;
+        const bool dynamic = amf3Traits_[ti].dynamic;
+        const std::size_t sealedCount = amf3Traits_[ti].sealed.size();
+        if (amf3Traits_[ti].externalizable) {
             // The two externalizable wrappers of the Flex messaging classes hold one value;
             // any other class has a private format that cannot be skipped.
-            if (t.className == QLatin1String("flex.messaging.io.ArrayCollection") ||
-                t.className == QLatin1String("flex.messaging.io.ObjectProxy")) {
+            if (className == QLatin1String("flex.messaging.io.ArrayCollection") ||
+                className == QLatin1String("flex.messaging.io.ObjectProxy")) {
                 auto inner = amf3(depth + 1);
                 if (!inner) return std::nullopt;
                 return done(*inner);
             }
-            fail(QStringLiteral("unknown externalizable class %1").arg(t.className));
+            fail(QStringLiteral("unknown externalizable class %1").arg(className));
             return std::nullopt;
         }
-        std::vector<std::pair<QString, Value>> members;
-        for (const QString& name : t.sealed) {
+        // Objects side by side tend to look alike: room for as many members as the last one
+        // at this depth had.
+        std::vector<Member> members;
+        members.reserve(reservable(std::max(sealedCount, memberHint(depth))));
+        for (std::size_t i = 0; i < sealedCount; ++i) {
             if (!countElement()) return std::nullopt;
             auto v = amf3(depth + 1);
             if (!v) return std::nullopt;
-            members.emplace_back(name, std::move(*v));
+            members.emplace_back(amf3Traits_[ti].sealed[i], std::move(*v));
         }
-        if (t.dynamic) {
+        if (dynamic) {
             for (;;) {
                 auto key = amf3String();
                 if (!key) return std::nullopt;
@@ -661,7 +686,8 @@ std::optional<Value> AmfReader::amf3(int depth) {
                 members.emplace_back(std::move(*key), std::move(*v));
             }
         }
-        return done(Value::object(std::move(members), t.className));
+        noteMembers(depth, members.size());
+        return done(Value::objectOf(std::move(members), className));
     }
     case A3VectorInt:
     case A3VectorUint:
@@ -673,7 +699,7 @@ std::optional<Value> AmfReader::amf3(int depth) {
             return std::nullopt;
         }
         std::vector<Value> els;
-        els.reserve(n);
+        els.reserve(reservable(n));
         for (std::uint32_t i = 0; i < n; ++i) {
             if (!countElement()) return std::nullopt;
             if (*marker == A3VectorDouble) {
@@ -693,7 +719,7 @@ std::optional<Value> AmfReader::amf3(int depth) {
             return std::nullopt;
         }
         std::vector<Value> els;
-        els.reserve(n);
+        els.reserve(reservable(n));
         for (std::uint32_t i = 0; i < n; ++i) {
             if (!countElement()) return std::nullopt;
             auto v = amf3(depth + 1);
@@ -708,16 +734,16 @@ std::optional<Value> AmfReader::amf3(int depth) {
             fail(QStringLiteral("AMF3 dictionary longer than its message"));
             return std::nullopt;
         }
-        std::vector<std::pair<QString, Value>> entries;
+        std::vector<Member> entries;
         for (std::uint32_t i = 0; i < n; ++i) {
             if (!countElement()) return std::nullopt;
             auto k = amf3(depth + 1);
             if (!k) return std::nullopt;
             auto v = amf3(depth + 1);
             if (!v) return std::nullopt;
-            entries.emplace_back(k->text(), std::move(*v));
+            entries.push_back(Member{k->text(), std::move(*v)});
         }
-        return done(Value::ecmaArray(std::move(entries)));
+        return done(Value::ecmaArrayOf(std::move(entries)));
     }
     default:
         fail(QStringLiteral("unsupported AMF3 marker 0x%1").arg(*marker, 2, 16, QLatin1Char('0')));

@@ -10,9 +10,11 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qv::rtmp {
@@ -45,13 +47,16 @@ public:
     static Value boolean(bool b);
     static Value number(double d);
     static Value integer(std::int32_t i);
-    static Value string(const QString& s);
+    static Value string(QString s);
     static Value date(double msSinceEpoch);
     static Value object(std::vector<std::pair<QString, Value>> members, const QString& className = {});
     static Value ecmaArray(std::vector<std::pair<QString, Value>> members);
+    // The same from members already in place (the decoder builds them so).
+    static Value objectOf(std::vector<Member> members, const QString& className = {});
+    static Value ecmaArrayOf(std::vector<Member> members);
     static Value array(std::vector<Value> elements);
     static Value bytes(const QByteArray& b);
-    static Value xml(const QString& s);
+    static Value xml(QString s);
 
     Type type() const { return type_; }
     bool isUndefined() const { return type_ == Type::Undefined; }
@@ -127,9 +132,22 @@ public:
     std::size_t position() const { return pos_; }
 
     // Raw helpers for message bodies that mix AMF with plain fields.
-    std::optional<std::uint8_t> readU8();
-    std::optional<std::uint16_t> readU16();
-    std::optional<std::uint32_t> readU32();
+    std::optional<std::uint8_t> readU8() {
+        if (!need(1)) return std::nullopt;
+        return static_cast<std::uint8_t>(data_[pos_++]);
+    }
+    std::optional<std::uint16_t> readU16() {
+        if (!need(2)) return std::nullopt;
+        const auto* p = reinterpret_cast<const unsigned char*>(data_ + pos_);
+        pos_ += 2;
+        return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+    }
+    std::optional<std::uint32_t> readU32() {
+        if (!need(4)) return std::nullopt;
+        const auto* p = reinterpret_cast<const unsigned char*>(data_ + pos_);
+        pos_ += 4;
+        return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+    }
     std::optional<QString> readUtf8(std::size_t length);
     std::optional<QString> readShortString();  // u16 length + UTF-8
     void resetAmf3Tables();
@@ -141,14 +159,50 @@ private:
         bool dynamic = false;
         bool externalizable = false;
     };
+    // A short text seen earlier in this input (object keys, mostly), so that a key repeated in
+    // every element of a list is made once and shared.
+    struct CachedText {
+        const char* bytes = nullptr;
+        std::size_t length = 0;
+        QString text;
+    };
     std::optional<Value> amf0(int depth);
     std::optional<Value> amf3(int depth);
-    std::optional<std::uint32_t> u29();
+    std::optional<std::uint32_t> u29() {
+        if (failed_) return std::nullopt;
+        const auto* p = reinterpret_cast<const unsigned char*>(data_ + pos_);
+        const std::size_t left = size_ - pos_;
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < 3 && i < left; ++i) {
+            v = (v << 7) | (p[i] & 0x7Fu);
+            if (!(p[i] & 0x80)) {
+                pos_ += i + 1;
+                return v;
+            }
+        }
+        if (left < 4) {
+            fail(QStringLiteral("truncated AMF data"));
+            return std::nullopt;
+        }
+        pos_ += 4;
+        return (v << 8) | p[3];
+    }
     std::optional<QString> amf3String();
-    std::optional<std::vector<std::pair<QString, Value>>> amf0Members(int depth);
+    bool amf0Members(int depth, std::vector<Member>& out);
+    // How many members the last object read at this depth had, as room to reserve for the next.
+    std::size_t memberHint(int depth) const;
+    void noteMembers(int depth, std::size_t count);
+    std::optional<QString> readShortText();  // readShortString through the cache
     bool fail(const QString& why);
     bool countElement();
-    bool need(std::size_t n);
+    bool need(std::size_t n) {
+        if (failed_) return false;
+        if (size_ - pos_ < n) return fail(QStringLiteral("truncated AMF data"));
+        return true;
+    }
+    // How many elements a container announcing `announced` may reserve room for: never more
+    // than the element budget still allows, and a modest amount at a time beyond that.
+    std::size_t reservable(std::size_t announced) const;
 
     const char* data_;
     std::size_t size_;
@@ -157,11 +211,13 @@ private:
     bool failed_ = false;
     QString error_;
     std::size_t elements_ = 0;
-    // Reference tables: entries are null while their object is still being read.
-    std::vector<std::shared_ptr<Value>> amf0Objects_;
+    // Reference tables: entries are empty while their object is still being read.
+    std::vector<std::optional<Value>> amf0Objects_;
     std::vector<QString> amf3Strings_;
-    std::vector<std::shared_ptr<Value>> amf3Objects_;
+    std::vector<std::optional<Value>> amf3Objects_;
     std::vector<Traits> amf3Traits_;
+    std::array<CachedText, 64> texts_;
+    std::vector<std::size_t> memberHints_;
     QByteArray storage_;
 };
 
@@ -202,6 +258,9 @@ std::optional<Value> decodeAmf0(const QByteArray& b);
 std::optional<Value> decodeAmf3(const QByteArray& b);
 
 struct Member {
+    Member() = default;
+    Member(QString n, Value v) : name(std::move(n)), value(std::move(v)) {}
+
     QString name;
     Value value;
 };

@@ -414,6 +414,12 @@ void NetConnection::handleCommand(const Message& m, const Command& c) {
     if (c.name == QLatin1String("onStatus")) {
         const Value inf = c.args.empty() ? Value::null() : c.args.front();
         if (m.streamId == 0) {
+            // The connect outcome is the reply to connect, reported once: a server that
+            // announces success again would have the owner start its session twice.
+            if (inf.member(QStringLiteral("code")).toString() == QLatin1String("NetConnection.Connect.Success")) {
+                warn(QStringLiteral("ignored a repeated connect success from the server"));
+                return;
+            }
             status.dispatch(inf);
         } else {
             auto it = streams_.find(m.streamId);
