@@ -16,8 +16,8 @@ namespace {
 Value sampleMessage() {
     std::vector<std::pair<QString, Value>> user;
     for (int i = 0; i < 12; ++i)
-        user.emplace_back(QStringLiteral("field%1").arg(i), i % 3 ? Value::string(QStringLiteral("value %1").arg(i))
-                                                                 : Value::number(i));
+        user.emplace_back(QStringLiteral("field%1").arg(i),
+                          i % 3 ? Value::string(QStringLiteral("value %1").arg(i)) : Value::number(i));
     std::vector<Value> users;
     for (int i = 0; i < 20; ++i) users.push_back(Value::object(user));
     return Value::object({{"msg", Value::string(QString(200, QLatin1Char('j')))},
@@ -58,7 +58,9 @@ const QByteArray& chunkedVideo() {
 }
 // Set Chunk Size 4096 on chunk stream 2, as the writer's peer would announce it.
 QByteArray hexSetChunkSize() {
-    return QByteArray::fromHex("020000000000040100000000" "00001000");
+    return QByteArray::fromHex(
+        "020000000000040100000000"
+        "00001000");
 }
 }  // namespace
 

@@ -81,7 +81,10 @@ static void BM_AddUsersOneByOne(benchmark::State& state) {
         std::vector<Keyed> keyed;
         keyed.reserve(users.size());
         for (const auto& u : users)
-            keyed.push_back({u->isModerator() ? 0 : u->status() == User::RAISE_HAND ? 1 : u->phoneUser() ? 2 : 3,
+            keyed.push_back({u->isModerator()                  ? 0
+                             : u->status() == User::RAISE_HAND ? 1
+                             : u->phoneUser()                  ? 2
+                                                               : 3,
                              u->name().toLower(), u->userID().toLower(), u.get()});
         const double keyMs = msSince(t0);
         t0 = Clock::now();
@@ -110,7 +113,8 @@ static void BM_TalkingChanges(benchmark::State& state) {
     std::vector<std::pair<QString, bool>> changes;
     for (int i = 0; i < kChanges; ++i) changes.emplace_back(QString::number(1 + rng() % unsigned(n)), i % 2 == 0);
     std::vector<std::pair<User*, bool>> direct;
-    for (const auto& [voice, talking] : changes) direct.emplace_back(users[std::size_t(voice.toInt() - 1)].get(), talking);
+    for (const auto& [voice, talking] : changes)
+        direct.emplace_back(users[std::size_t(voice.toInt() - 1)].get(), talking);
 
     double listMs = 0, refMs = 0;
     for (auto _ : state) {

@@ -38,7 +38,8 @@ QVariantMap reply(int count) {
             {"waitingForAcceptance", false},
             {"raiseHand", k % 17 == 0},
             {"mood", k % 13 == 0 ? QStringLiteral("AGREE,1700000000") : QString("")},
-            {"voiceUser", QJsonObject{{"joined", k % 3 == 0}, {"userId", QStringLiteral("v%1").arg(k)}, {"muted", k % 2 == 0}}},
+            {"voiceUser",
+             QJsonObject{{"joined", k % 3 == 0}, {"userId", QStringLiteral("v%1").arg(k)}, {"muted", k % 2 == 0}}},
         });
     }
     const QJsonObject msg{{"users", users}};

@@ -44,10 +44,16 @@ public:
 };
 
 QString describe(const User& u) {
-    return QStringList{u.userID(), u.name(), u.role(), u.status(), u.voiceUserId(), u.streamName(),
-                       QString::number(u.presenter()) + QString::number(u.phoneUser()) + QString::number(u.hasStream()) +
-                           QString::number(u.voiceJoined()) + QString::number(u.muted()) + QString::number(u.talking()) +
-                           QString::number(u.locked()) + QString::number(u.listenOnly()) + QString::number(u.guest()) +
+    return QStringList{u.userID(),
+                       u.name(),
+                       u.role(),
+                       u.status(),
+                       u.voiceUserId(),
+                       u.streamName(),
+                       QString::number(u.presenter()) + QString::number(u.phoneUser()) +
+                           QString::number(u.hasStream()) + QString::number(u.voiceJoined()) +
+                           QString::number(u.muted()) + QString::number(u.talking()) + QString::number(u.locked()) +
+                           QString::number(u.listenOnly()) + QString::number(u.guest()) +
                            QString::number(u.waitingForAcceptance()) + QString::number(u.me())}
         .join(QLatin1Char('\x1f'));
 }
@@ -63,7 +69,8 @@ QString snapshot(UserSession& s) {
     out << QString::number(l.disableCam()) + QString::number(l.disableMic()) + QString::number(l.disablePrivateChat()) +
                QString::number(l.disablePublicChat()) + QString::number(l.lockedLayout()) + QString::number(l.loaded());
     out << QString::number(s.meetingMuted()) << s.globalVideoStreamName();
-    out << QString::number(s.globalVideoProfile()->width()) + QLatin1Char('x') + QString::number(s.globalVideoProfile()->height());
+    out << QString::number(s.globalVideoProfile()->width()) + QLatin1Char('x') +
+               QString::number(s.globalVideoProfile()->height());
     return out.join(QLatin1Char('\n'));
 }
 
@@ -95,7 +102,8 @@ QString snapshot(PresentationList& list) {
             for (const auto& an : sl->annotations()) a << an->type() + an->anID() + an->status();
             out << QString::number(sl->slideNumber()) + sl->slideURI() + sl->thumbURI() + sl->txtURI() +
                        QString::number(sl->current()) + QString::number(sl->x()) + QString::number(sl->y()) +
-                       QString::number(sl->widthPercent()) + QString::number(sl->heightPercent()) + a.join(QLatin1Char(','));
+                       QString::number(sl->widthPercent()) + QString::number(sl->heightPercent()) +
+                       a.join(QLatin1Char(','));
         }
     }
     out << QString::number(list.cursorXPercent()) + QLatin1Char(',') + QString::number(list.cursorYPercent());
@@ -134,8 +142,10 @@ struct Harness {
         addReceiver([r = whiteboard](const QString& n, const QVariantMap& b) { return r->handle(n, b); },
                     whiteboard->table());
     }
-    QString state() { return snapshot(*session) + QLatin1Char('\n') + snapshot(*chatSession) + QLatin1Char('\n') +
-                             snapshot(*session->presentationList()); }
+    QString state() {
+        return snapshot(*session) + QLatin1Char('\n') + snapshot(*chatSession) + QLatin1Char('\n') +
+               snapshot(*session->presentationList());
+    }
 };
 }  // namespace
 
@@ -156,15 +166,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (end < size && data[end] != 0xFF) ++end;
         if (end - i >= 2) {
             const auto& [handle, name] = h.names[data[i] % h.names.size()];
-            const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + i + 2),
-                                                   static_cast<qsizetype>(end - i - 2));
+            const QString text =
+                QString::fromUtf8(reinterpret_cast<const char*>(data + i + 2), static_cast<qsizetype>(end - i - 2));
             QVariantMap body;
             switch (data[i + 1] % 5) {
-                case 0: body.insert(QStringLiteral("msg"), text); break;
-                case 1: body.insert(QStringLiteral("other"), text); break;
-                case 2: body.insert(QStringLiteral("msg"), static_cast<double>(text.size())); break;
-                case 3: body.insert(QStringLiteral("msg"), QVariantMap{{QStringLiteral("msg"), text}}); break;
-                default: body = QJsonDocument::fromJson(text.toUtf8()).object().toVariantMap(); break;
+            case 0: body.insert(QStringLiteral("msg"), text); break;
+            case 1: body.insert(QStringLiteral("other"), text); break;
+            case 2: body.insert(QStringLiteral("msg"), static_cast<double>(text.size())); break;
+            case 3: body.insert(QStringLiteral("msg"), QVariantMap{{QStringLiteral("msg"), text}}); break;
+            default: body = QJsonDocument::fromJson(text.toUtf8()).object().toVariantMap(); break;
             }
             const QString before = h.state();
             if (!handle(name, body) && h.state() != before) std::abort();

@@ -35,8 +35,9 @@ bool spinUntil(const std::function<bool()>& done, int ms) {
 QByteArray connectedPrefix() {
     ChunkWriter w;
     QByteArray out;
-    const Value info = Value::object({{QStringLiteral("level"), Value::string(QStringLiteral("status"))},
-                                      {QStringLiteral("code"), Value::string(QStringLiteral("NetConnection.Connect.Success"))}});
+    const Value info =
+        Value::object({{QStringLiteral("level"), Value::string(QStringLiteral("status"))},
+                       {QStringLiteral("code"), Value::string(QStringLiteral("NetConnection.Connect.Success"))}});
     w.write(Message{3, 0, msg::CommandAmf0, 0,
                     encodeCommand(Command{QStringLiteral("_result"), 1, Value::null(), {info}}, ObjectEncoding::Amf0)},
             out);
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QByteArray out;
         out.append(char(3));
         out.append(QByteArray(1536, '\0'));  // S1
-        out.append(c0c1.mid(1));              // S2 echoes C1
+        out.append(c0c1.mid(1));             // S2 echoes C1
         if (mode & 2) out.append(connectedPrefix());
         out.append(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
         peer->write(out);

@@ -99,8 +99,8 @@ void roundTripCommand(const Command& c) {
         std::fprintf(stderr, "a written command does not read back\n");
         std::abort();
     }
-    const bool sameTxn = back->transactionId == c.transactionId ||
-                         (std::isnan(back->transactionId) && std::isnan(c.transactionId));
+    const bool sameTxn =
+        back->transactionId == c.transactionId || (std::isnan(back->transactionId) && std::isnan(c.transactionId));
     std::set<std::pair<const void*, const void*>> seen;
     if (back->name != c.name || !sameTxn || !same(c.commandObject, back->commandObject, seen) ||
         back->args.size() != c.args.size())
@@ -162,15 +162,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1: {
         AmfReader r(p, n);
         while (!r.atEnd())
-            if (auto v = r.readAmf0()) touch(*v);
-            else break;
+            if (auto v = r.readAmf0())
+                touch(*v);
+            else
+                break;
         break;
     }
     case 2: {
         AmfReader r(p, n);
         while (!r.atEnd())
-            if (auto v = r.readAmf3()) touch(*v);
-            else break;
+            if (auto v = r.readAmf3())
+                touch(*v);
+            else
+                break;
         break;
     }
     }

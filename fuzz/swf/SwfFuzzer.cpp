@@ -9,8 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Text fields need a GUI application for fonts.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int qtArgc = 1;
@@ -20,8 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Smaller caps than the client's keep each run short; the limits themselves are what is tested.
     qv::swf::Limits limits;
     limits.maxDecompressedBytes = 4u << 20;
@@ -30,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     limits.maxDrawItems = 20000;
     limits.maxPathPoints = 200000;
     limits.maxShapeRecords = 200000;
-    const auto result = qv::swf::load(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), limits);
+    const auto result =
+        qv::swf::load(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), limits);
     if (!result.picture) {
-        if (!result.error.startsWith(QStringLiteral("cannot render: ")))
-            std::abort();
+        if (!result.error.startsWith(QStringLiteral("cannot render: "))) std::abort();
         return 0;
     }
     QImage img(64, 48, QImage::Format_ARGB32_Premultiplied);

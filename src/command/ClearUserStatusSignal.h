@@ -5,5 +5,4 @@
 
 #include "qv/signals/Signal.h"
 
-
 class ClearUserStatusSignal : public qv::Signal<QString> {};

@@ -5,5 +5,4 @@
 
 #include "qv/signals/Signal.h"
 
-
 class ConnectSignal : public qv::Signal<QString> {};

@@ -47,7 +47,9 @@ private:
         userSession->setConfig(c);
     }
 
-    void onProfiles(const std::shared_ptr<VideoProfileManager>& profiles) { userSession->setVideoProfileManager(profiles); }
+    void onProfiles(const std::shared_ptr<VideoProfileManager>& profiles) {
+        userSession->setVideoProfileManager(profiles);
+    }
 
     void onJoined(const QJsonObject& response, const QString& version) {
         finish();

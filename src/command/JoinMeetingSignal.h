@@ -5,5 +5,4 @@
 
 #include "qv/signals/Signal.h"
 
-
 class JoinMeetingSignal : public qv::Signal<QString> {};

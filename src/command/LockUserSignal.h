@@ -5,5 +5,4 @@
 
 #include "qv/signals/Signal.h"
 
-
 class LockUserSignal : public qv::Signal<QString, bool> {};

@@ -5,5 +5,4 @@
 
 #include "qv/signals/Signal.h"
 
-
 class MoodSignal : public qv::Signal<QString> {};

@@ -20,8 +20,10 @@ public:
             qv::log::getLogger(QStringLiteral("org.quorvia"))->warn(QStringLiteral("NavigateTo should not be empty"));
             return;
         }
-        if (target == PagesENUM::LAST) userUISession->popPage(transition);
-        else userUISession->pushPage(target, details, transition);
+        if (target == PagesENUM::LAST)
+            userUISession->popPage(transition);
+        else
+            userUISession->pushPage(target, details, transition);
     }
 
 private:

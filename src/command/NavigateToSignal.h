@@ -6,5 +6,4 @@
 #include "model/PageDetails.h"
 #include "qv/signals/Signal.h"
 
-
 class NavigateToSignal : public qv::Signal<QString, PageDetails, int> {};

@@ -5,5 +5,4 @@
 
 #include "qv/signals/Signal.h"
 
-
 class ShareCameraSignal : public qv::Signal<bool, QString> {};

@@ -29,50 +29,50 @@ std::optional<QJsonValue> encodeValue(const QVariant& v, int depth) {
         return QJsonValue(QJsonObject{{kType, QString::fromLatin1(type)}, {kValue, value}});
     };
     switch (v.typeId()) {
-        case QMetaType::Bool: return tagged("bool", v.toBool());
-        case QMetaType::Int:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::UChar: return tagged("int", v.toInt());
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::LongLong: return tagged("long", QString::number(v.toLongLong()));
-        case QMetaType::Double:
-        case QMetaType::Float: {
-            const double d = v.toDouble();
-            // JSON has no NaN or infinity; the text form keeps them.
-            return tagged("double", std::isfinite(d) ? QJsonValue(d) : QJsonValue(QString::number(d)));
+    case QMetaType::Bool: return tagged("bool", v.toBool());
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar: return tagged("int", v.toInt());
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong: return tagged("long", QString::number(v.toLongLong()));
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        // JSON has no NaN or infinity; the text form keeps them.
+        return tagged("double", std::isfinite(d) ? QJsonValue(d) : QJsonValue(QString::number(d)));
+    }
+    case QMetaType::QString: return tagged("string", v.toString());
+    case QMetaType::QDateTime: {
+        const QDateTime t = v.toDateTime();
+        if (!t.isValid()) return std::nullopt;
+        return tagged("datetime", t.toUTC().toString(Qt::ISODateWithMs));
+    }
+    case QMetaType::QStringList: return tagged("stringlist", QJsonArray::fromStringList(v.toStringList()));
+    case QMetaType::QVariantList: {
+        QJsonArray a;
+        for (const QVariant& e : v.toList()) {
+            const auto j = encodeValue(e, depth + 1);
+            if (!j) return std::nullopt;
+            a.append(*j);
         }
-        case QMetaType::QString: return tagged("string", v.toString());
-        case QMetaType::QDateTime: {
-            const QDateTime t = v.toDateTime();
-            if (!t.isValid()) return std::nullopt;
-            return tagged("datetime", t.toUTC().toString(Qt::ISODateWithMs));
+        return tagged("list", a);
+    }
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash: {
+        QJsonObject o;
+        const QVariantMap m = v.toMap();
+        for (auto it = m.begin(); it != m.end(); ++it) {
+            const auto j = encodeValue(it.value(), depth + 1);
+            if (!j) return std::nullopt;
+            o.insert(it.key(), *j);
         }
-        case QMetaType::QStringList: return tagged("stringlist", QJsonArray::fromStringList(v.toStringList()));
-        case QMetaType::QVariantList: {
-            QJsonArray a;
-            for (const QVariant& e : v.toList()) {
-                const auto j = encodeValue(e, depth + 1);
-                if (!j) return std::nullopt;
-                a.append(*j);
-            }
-            return tagged("list", a);
-        }
-        case QMetaType::QVariantMap:
-        case QMetaType::QVariantHash: {
-            QJsonObject o;
-            const QVariantMap m = v.toMap();
-            for (auto it = m.begin(); it != m.end(); ++it) {
-                const auto j = encodeValue(it.value(), depth + 1);
-                if (!j) return std::nullopt;
-                o.insert(it.key(), *j);
-            }
-            return tagged("map", o);
-        }
-        default: return std::nullopt;
+        return tagged("map", o);
+    }
+    default: return std::nullopt;
     }
 }
 
@@ -299,7 +299,8 @@ void SaveData::save(const QString& key, const QVariant& value) {
     if (!value.isValid() || value.isNull()) {
         values_.remove(key);
     } else {
-        if (!encodeValue(value, 0)) warn(QStringLiteral("local store: value of key %1 is kept for this run only").arg(key));
+        if (!encodeValue(value, 0))
+            warn(QStringLiteral("local store: value of key %1 is kept for this run only").arg(key));
         values_.insert(key, value);
     }
     writeThrough();

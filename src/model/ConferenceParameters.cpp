@@ -7,10 +7,10 @@
 QString ConferenceParameters::memberText(const QJsonObject& o, const QString& key) {
     const QJsonValue v = o.value(key);
     switch (v.type()) {
-        case QJsonValue::String: return v.toString();
-        case QJsonValue::Double: return qv::num::numberText(v.toDouble());
-        case QJsonValue::Bool: return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        default: return QString();
+    case QJsonValue::String: return v.toString();
+    case QJsonValue::Double: return qv::num::numberText(v.toDouble());
+    case QJsonValue::Bool: return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default: return QString();
     }
 }
 
@@ -35,12 +35,12 @@ void ConferenceParameters::load(const QJsonObject& r) {
     guestDefined_ = !g.isUndefined() && !g.isNull();
     // Only the Zelto flavour sends the member at all; an empty text or false says nothing.
     switch (g.type()) {
-        case QJsonValue::String: serverIsZelto_ = !g.toString().isEmpty(); break;
-        case QJsonValue::Bool: serverIsZelto_ = g.toBool(); break;
-        case QJsonValue::Double: serverIsZelto_ = true; break;
-        case QJsonValue::Object:
-        case QJsonValue::Array: serverIsZelto_ = true; break;
-        default: serverIsZelto_ = false; break;
+    case QJsonValue::String: serverIsZelto_ = !g.toString().isEmpty(); break;
+    case QJsonValue::Bool: serverIsZelto_ = g.toBool(); break;
+    case QJsonValue::Double: serverIsZelto_ = true; break;
+    case QJsonValue::Object:
+    case QJsonValue::Array: serverIsZelto_ = true; break;
+    default: serverIsZelto_ = false; break;
     }
 
     authToken_ = memberText(r, QStringLiteral("authToken"));

@@ -31,8 +31,8 @@ public:
     static QString memberText(const QJsonObject& o, const QString& key);
 
 private:
-    QString meetingName_, meetingID_, conference_, username_, role_, room_, webvoiceconf_, voicebridge_,
-        welcome_, externUserID_, internalUserID_, authToken_;
+    QString meetingName_, meetingID_, conference_, username_, role_, room_, webvoiceconf_, voicebridge_, welcome_,
+        externUserID_, internalUserID_, authToken_;
     bool record_ = false;
     bool guest_ = false;
     bool serverIsZelto_ = false;

@@ -11,8 +11,8 @@ struct ChatListRow;
 
 class PageDetails {
 public:
-    using Value = std::variant<std::monostate, bool, int, double, QString, std::shared_ptr<User>,
-                               std::shared_ptr<ChatListRow>>;
+    using Value =
+        std::variant<std::monostate, bool, int, double, QString, std::shared_ptr<User>, std::shared_ptr<ChatListRow>>;
 
     PageDetails() = default;
     PageDetails(bool b) : value_(b) {}
@@ -29,11 +29,16 @@ public:
         return std::visit(
             [](const auto& v) -> bool {
                 using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, std::monostate>) return false;
-                else if constexpr (std::is_same_v<T, bool>) return v;
-                else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, double>) return v != 0;
-                else if constexpr (std::is_same_v<T, QString>) return !v.isEmpty();
-                else return true;
+                if constexpr (std::is_same_v<T, std::monostate>)
+                    return false;
+                else if constexpr (std::is_same_v<T, bool>)
+                    return v;
+                else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, double>)
+                    return v != 0;
+                else if constexpr (std::is_same_v<T, QString>)
+                    return !v.isEmpty();
+                else
+                    return true;
             },
             value_);
     }

@@ -72,9 +72,12 @@ UserPtr UserList::getPresenter() const {
 
 UserList::OrderKey UserList::keyOf(const User& u) {
     int group = 3;
-    if (u.isModerator()) group = 0;
-    else if (u.status() == User::RAISE_HAND) group = 1;
-    else if (u.phoneUser()) group = 2;
+    if (u.isModerator())
+        group = 0;
+    else if (u.status() == User::RAISE_HAND)
+        group = 1;
+    else if (u.phoneUser())
+        group = 2;
     return {group, u.name().toLower(), u.userID().toLower()};
 }
 
@@ -145,8 +148,10 @@ void UserList::placeChanged() {
         while (lo < hi) {
             const std::size_t mid = lo + (hi - lo) / 2;
             const int c = compareKeys(*keys[mid], *m.key);
-            if (c < 0 || (c == 0 && was[mid] < m.was)) lo = mid + 1;
-            else hi = mid;
+            if (c < 0 || (c == 0 && was[mid] < m.was))
+                lo = mid + 1;
+            else
+                hi = mid;
         }
         users.insert(users.begin() + std::ptrdiff_t(lo), std::move(m.user));
         keys.insert(keys.begin() + std::ptrdiff_t(lo), std::move(m.key));

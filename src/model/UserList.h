@@ -99,8 +99,7 @@ private:
     // The first user in the list's order whose field `get` equals key, found through its index.
     UserPtr find(const QMultiHash<QString, UserPtr>& index, const QString& key,
                  const QString& (User::*get)() const) const;
-    static void reindex(QMultiHash<QString, UserPtr>& index, const User& user, const QString& from,
-                        const QString& to);
+    static void reindex(QMultiHash<QString, UserPtr>& index, const User& user, const QString& from, const QString& to);
     void onOrderChanged(User& user);
     // A user's place in users_; -1 when it is not listed.
     qsizetype indexOf(const User* user) const;

@@ -12,15 +12,15 @@ namespace {
 // The script-style truth of a JSON value: missing, null, false, 0, NaN and "" are false.
 bool truthy(const QJsonValue& v) {
     switch (v.type()) {
-        case QJsonValue::Bool: return v.toBool();
-        case QJsonValue::Double: {
-            const double d = v.toDouble();
-            return d == d && d != 0;
-        }
-        case QJsonValue::String: return !v.toString().isEmpty();
-        case QJsonValue::Object:
-        case QJsonValue::Array: return true;
-        default: return false;
+    case QJsonValue::Bool: return v.toBool();
+    case QJsonValue::Double: {
+        const double d = v.toDouble();
+        return d == d && d != 0;
+    }
+    case QJsonValue::String: return !v.toString().isEmpty();
+    case QJsonValue::Object:
+    case QJsonValue::Array: return true;
+    default: return false;
     }
 }
 }  // namespace

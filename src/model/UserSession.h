@@ -46,7 +46,9 @@ public:
     std::shared_ptr<PresentationList> presentationList() const override { return presentationList_; }
 
     std::shared_ptr<VideoProfileManager> videoProfileManager() const override { return videoProfileManager_; }
-    void setVideoProfileManager(std::shared_ptr<VideoProfileManager> m) override { videoProfileManager_ = std::move(m); }
+    void setVideoProfileManager(std::shared_ptr<VideoProfileManager> m) override {
+        videoProfileManager_ = std::move(m);
+    }
 
     QString joinUrl() const override { return joinUrl_; }
     void setJoinUrl(const QString& url) override { joinUrl_ = url; }

@@ -46,29 +46,28 @@ inline std::unique_ptr<Element> parse(const QByteArray& bytes, QString* error = 
     };
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
-            case QXmlStreamReader::StartElement: {
-                if (static_cast<int>(open.size()) >= kMaxDepth) return fail(QStringLiteral("too deeply nested"));
-                auto e = std::make_unique<Element>();
-                e->name = reader.name().toString();
-                for (const auto& a : reader.attributes())
-                    e->attributes.emplace_back(a.qualifiedName().toString(), a.value().toString());
-                Element* raw = e.get();
-                if (open.empty()) {
-                    root = std::move(e);
-                } else {
-                    open.back()->children.push_back(std::move(e));
-                }
-                open.push_back(raw);
-                break;
+        case QXmlStreamReader::StartElement: {
+            if (static_cast<int>(open.size()) >= kMaxDepth) return fail(QStringLiteral("too deeply nested"));
+            auto e = std::make_unique<Element>();
+            e->name = reader.name().toString();
+            for (const auto& a : reader.attributes())
+                e->attributes.emplace_back(a.qualifiedName().toString(), a.value().toString());
+            Element* raw = e.get();
+            if (open.empty()) {
+                root = std::move(e);
+            } else {
+                open.back()->children.push_back(std::move(e));
             }
-            case QXmlStreamReader::EndElement:
-                if (!open.empty()) open.pop_back();
-                break;
-            case QXmlStreamReader::Characters:
-                if (!open.empty()) open.back()->text += reader.text();
-                break;
-            default:
-                break;
+            open.push_back(raw);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (!open.empty()) open.pop_back();
+            break;
+        case QXmlStreamReader::Characters:
+            if (!open.empty()) open.back()->text += reader.text();
+            break;
+        default: break;
         }
     }
     if (reader.hasError()) return fail(reader.errorString());

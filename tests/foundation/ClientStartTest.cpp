@@ -12,8 +12,8 @@
 
 #include "Main.h"
 #include "model/IUserUISession.h"
-#include "view/navigation/pages/PagesENUM.h"
 #include "support/TestPaths.h"
+#include "view/navigation/pages/PagesENUM.h"
 
 namespace {
 

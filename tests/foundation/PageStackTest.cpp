@@ -39,9 +39,8 @@ TEST(PageStack, EmptyStack) {
 TEST(PageStack, PushingTheTopPageAgainDependsOnItsDetails) {
     // details given with the second push of "chat", whether an entry is added
     const std::vector<std::pair<PageDetails, bool>> rows = {
-        {PageDetails(), false},     {PageDetails(""), false},       {PageDetails(0), false},
-        {PageDetails(false), false}, {PageDetails("row"), true},     {PageDetails(3), true},
-        {PageDetails(true), true},  {PageDetails(0.5), true},
+        {PageDetails(), false},     {PageDetails(""), false}, {PageDetails(0), false},   {PageDetails(false), false},
+        {PageDetails("row"), true}, {PageDetails(3), true},   {PageDetails(true), true}, {PageDetails(0.5), true},
     };
     for (const auto& [details, adds] : rows) {
         Recorded r;
@@ -72,8 +71,8 @@ TEST(PageStack, PushesAndPopsAreAnnouncedWithTheirTransition) {
     r.session.popPage();  // the only entry: empties the stack
     r.session.popPage();  // empty: nothing
     const std::vector<Change> expected = {
-        {PagesENUM::LOGIN, false, 0},        {PagesENUM::PARTICIPANTS, false, 2}, {PagesENUM::LOGIN, false, 0},
-        {PagesENUM::PARTICIPANTS, true, 0},  {PagesENUM::LOGIN, true, 1},         {std::nullopt, true, 0},
+        {PagesENUM::LOGIN, false, 0},       {PagesENUM::PARTICIPANTS, false, 2}, {PagesENUM::LOGIN, false, 0},
+        {PagesENUM::PARTICIPANTS, true, 0}, {PagesENUM::LOGIN, true, 1},         {std::nullopt, true, 0},
     };
     EXPECT_EQ(r.changes, expected);
 }
@@ -108,7 +107,8 @@ TEST(PageNames, ContainAndClassLookup) {
         EXPECT_EQ(PagesENUM::contain(name), cls.has_value());
     }
     // The four settings pages are named after their view class.
-    for (const QString& n : {PagesENUM::AUDIOSETTINGS, PagesENUM::CAMERASETTINGS, PagesENUM::LOCKSETTINGS, PagesENUM::STATUS})
+    for (const QString& n :
+         {PagesENUM::AUDIOSETTINGS, PagesENUM::CAMERASETTINGS, PagesENUM::LOCKSETTINGS, PagesENUM::STATUS})
         EXPECT_EQ(PagesENUM::getClassfromName(n), n + "View");
 }
 

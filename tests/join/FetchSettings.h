@@ -29,7 +29,9 @@ private:
 // Sets the fetchers' overall deadline for the life of this object.
 class FetchDeadline {
 public:
-    explicit FetchDeadline(int ms) : previous_(URLFetcher::settings().deadlineMs) { URLFetcher::settings().deadlineMs = ms; }
+    explicit FetchDeadline(int ms) : previous_(URLFetcher::settings().deadlineMs) {
+        URLFetcher::settings().deadlineMs = ms;
+    }
     ~FetchDeadline() { URLFetcher::settings().deadlineMs = previous_; }
 
 private:

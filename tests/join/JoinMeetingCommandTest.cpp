@@ -5,9 +5,6 @@
 #include <QTemporaryDir>
 
 #include "FetchSettings.h"
-#include "support/FakeMeetingServer.h"
-#include "support/Wait.h"
-#include "support/PrivateNetwork.h"
 #include "command/ConnectSignal.h"
 #include "command/JoinMeetingCommand.h"
 #include "command/JoinMeetingSignal.h"
@@ -20,6 +17,9 @@
 #include "model/UserSession.h"
 #include "model/UserUISession.h"
 #include "qv/di/Context.h"
+#include "support/FakeMeetingServer.h"
+#include "support/PrivateNetwork.h"
+#include "support/Wait.h"
 
 namespace {
 

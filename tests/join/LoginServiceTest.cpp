@@ -7,19 +7,20 @@
 #include <QTemporaryDir>
 
 #include "FetchSettings.h"
-#include "support/FakeMeetingServer.h"
-#include "support/Wait.h"
-#include "support/PrivateNetwork.h"
 #include "core/VideoProfileManager.h"
 #include "core/services/LoginService.h"
 #include "model/Config.h"
+#include "support/FakeMeetingServer.h"
+#include "support/PrivateNetwork.h"
+#include "support/Wait.h"
 
 namespace {
 
 const QString kToken = QStringLiteral("tok-4f2a9e");
 const QString kCookie = QStringLiteral("QVSESSION=c00k1e-77");
 const QString kLink = QStringLiteral("http://127.0.0.1/quorvia/api/join?meetingID=m1&fullName=Ana&checksum=c0ffee");
-const QString kHttpsLink = QStringLiteral("https://127.0.0.1/quorvia/api/join?meetingID=m1&fullName=Ana&checksum=c0ffee");
+const QString kHttpsLink =
+    QStringLiteral("https://127.0.0.1/quorvia/api/join?meetingID=m1&fullName=Ana&checksum=c0ffee");
 
 struct JoinRun {
     bool done = false;
@@ -143,10 +144,10 @@ struct Row {
     const char* scenario;
     const char* link;
     bool success;
-    const char* reason;     // when it fails
-    QStringList requests;   // "scheme path", in order
+    const char* reason;    // when it fails
+    QStringList requests;  // "scheme path", in order
     Profiles profiles;
-    bool tokenSent;         // to the configuration document and the enter call
+    bool tokenSent;  // to the configuration document and the enter call
 };
 
 }  // namespace
@@ -176,10 +177,10 @@ TEST_F(LoginServiceTest, EveryScenarioEndsAsTheJoinSequenceRequires) {
         {"join_odd_code", nullptr, false, "genericError", bothJoins, Profiles::None, false},
         {"join_status500", nullptr, false, "genericError", bothJoins, Profiles::None, false},
         {"join_errors", nullptr, false, "", over(QStringLiteral("https"), {kJoin, kLanding}), Profiles::None, false},
-        {"api_failed", nullptr, false, "FAILED", over(QStringLiteral("https"), {kJoin, kLanding, kApi}),
+        {"api_failed", nullptr, false, "FAILED", over(QStringLiteral("https"), {kJoin, kLanding, kApi}), Profiles::None,
+         false},
+        {"api_status404", nullptr, false, "INVALID_RETURN_CODE", over(QStringLiteral("https"), {kJoin, kLanding, kApi}),
          Profiles::None, false},
-        {"api_status404", nullptr, false, "INVALID_RETURN_CODE",
-         over(QStringLiteral("https"), {kJoin, kLanding, kApi}), Profiles::None, false},
         {"api_not_xml", nullptr, false, "genericError", over(QStringLiteral("https"), {kJoin, kLanding, kApi}),
          Profiles::None, false},
         {"config_not_xml", nullptr, false, "genericError", upToConfig, Profiles::None, true},
@@ -198,11 +199,11 @@ TEST_F(LoginServiceTest, EveryScenarioEndsAsTheJoinSequenceRequires) {
          Profiles::None, false},
         // The port of the link is used by neither attempt.
         {"ok", "x://127.0.0.1:81/quorvia/api/join?q=1", true, "", kFullSequence, Profiles::Document, true},
-        {"join_failed_key", "x://127.0.0.1:81/quorvia/api/join?q=1", false, "checksumError", bothJoins,
-         Profiles::None, false},
+        {"join_failed_key", "x://127.0.0.1:81/quorvia/api/join?q=1", false, "checksumError", bothJoins, Profiles::None,
+         false},
         // However the scheme is written, an https link stays encrypted.
-        {"join_failed_key", "HTTPS://127.0.0.1/quorvia/api/join?q=1", false, "checksumError", httpsJoin,
-         Profiles::None, false},
+        {"join_failed_key", "HTTPS://127.0.0.1/quorvia/api/join?q=1", false, "checksumError", httpsJoin, Profiles::None,
+         false},
     };
     for (const auto& row : rows) {
         const QString rowLink = row.link ? QString::fromUtf8(row.link) : link;
@@ -214,8 +215,10 @@ TEST_F(LoginServiceTest, EveryScenarioEndsAsTheJoinSequenceRequires) {
         EXPECT_EQ(run.success, row.success) << run.reason.toStdString();
         if (!row.success) {
             // No reason given: the HTTP client's own text, whatever it says.
-            if (row.reason) EXPECT_EQ(run.reason, QString::fromUtf8(row.reason));
-            else EXPECT_FALSE(run.reason.isEmpty());
+            if (row.reason)
+                EXPECT_EQ(run.reason, QString::fromUtf8(row.reason));
+            else
+                EXPECT_FALSE(run.reason.isEmpty());
         }
         const QJsonArray requests = log();
         EXPECT_EQ(requestLine(requests), row.requests);
@@ -238,12 +241,8 @@ TEST_F(LoginServiceTest, EveryScenarioEndsAsTheJoinSequenceRequires) {
         case Profiles::Module:
             EXPECT_EQ(profileIds(run.profiles), (QStringList{QStringLiteral("320x240"), QStringLiteral("640x480")}));
             break;
-        case Profiles::Fallback:
-            EXPECT_EQ(profileIds(run.profiles), QStringList{QStringLiteral("160x120")});
-            break;
-        case Profiles::None:
-            EXPECT_FALSE(run.profiles);
-            break;
+        case Profiles::Fallback: EXPECT_EQ(profileIds(run.profiles), QStringList{QStringLiteral("160x120")}); break;
+        case Profiles::None: EXPECT_FALSE(run.profiles); break;
         }
         if (row.success) {
             EXPECT_EQ(run.version, QStringLiteral("2.0"));
@@ -378,8 +377,9 @@ TEST_F(LoginServiceTest, TheHttpAttemptsOwnFailureIsTheReason) {
     ASSERT_TRUE(serve(QStringLiteral("join_failed_https_only")));
     const JoinRun mixed = runJoin(kLink);
     EXPECT_TRUE(mixed.success) << mixed.reason.toStdString();
-    EXPECT_EQ(requestLine(log()), QStringList{QStringLiteral("https ") + kJoin} +
-                                      over(QStringLiteral("http"), {kJoin, kLanding, kApi, kConfig, kProfiles, kEnter}));
+    EXPECT_EQ(requestLine(log()),
+              QStringList{QStringLiteral("https ") + kJoin} +
+                  over(QStringLiteral("http"), {kJoin, kLanding, kApi, kConfig, kProfiles, kEnter}));
 }
 
 TEST_F(LoginServiceTest, AStalledServerEndsTheJoinAfterTheTimeOut) {

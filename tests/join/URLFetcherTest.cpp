@@ -4,10 +4,10 @@
 #include <QJsonObject>
 
 #include "FetchSettings.h"
-#include "support/FakeMeetingServer.h"
-#include "support/Wait.h"
 #include "core/util/URLFetcher.h"
 #include "core/util/UserAgent.h"
+#include "support/FakeMeetingServer.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -25,14 +25,15 @@ struct Outcome {
 Outcome run(URLFetcher& fetcher, const QString& url, URLRequestPtr request = nullptr, bool follow = true,
             int waitMs = 15000) {
     Outcome o;
-    fetcher.successSignal.add([&o](const QString& body, const std::optional<QString>& final, const URLRequestPtr& r, int status) {
-        o.done = o.success = true;
-        o.body = body;
-        o.finalAddress = final;
-        o.request = r;
-        o.status = status;
-        ++o.reports;
-    });
+    fetcher.successSignal.add(
+        [&o](const QString& body, const std::optional<QString>& final, const URLRequestPtr& r, int status) {
+            o.done = o.success = true;
+            o.body = body;
+            o.finalAddress = final;
+            o.request = r;
+            o.status = status;
+            ++o.reports;
+        });
     fetcher.unsuccessSignal.add([&o](const QString& error) {
         o.done = true;
         o.error = error;
@@ -176,7 +177,8 @@ TEST(URLFetcherTimeout, AStalledServerFailsAfterTheTransferTimeOut) {
     URLFetcher f;
     QElapsedTimer clock;
     clock.start();
-    const auto o = run(f, QStringLiteral("http://127.0.0.1:%1/quorvia/api").arg(server.httpPort()), nullptr, true, 10000);
+    const auto o =
+        run(f, QStringLiteral("http://127.0.0.1:%1/quorvia/api").arg(server.httpPort()), nullptr, true, 10000);
     ASSERT_TRUE(o.done) << "the fetch hung";
     EXPECT_FALSE(o.success);
     EXPECT_FALSE(o.error.isEmpty());
@@ -190,7 +192,8 @@ TEST(URLFetcherTimeout, AFetcherDestroyedWhileWaitingReportsNothing) {
     int reports = 0;
     {
         URLFetcher f;
-        f.successSignal.add([&](const QString&, const std::optional<QString>&, const URLRequestPtr&, int) { ++reports; });
+        f.successSignal.add(
+            [&](const QString&, const std::optional<QString>&, const URLRequestPtr&, int) { ++reports; });
         f.unsuccessSignal.add([&](const QString&) { ++reports; });
         f.fetch(QStringLiteral("http://127.0.0.1:%1/quorvia/api").arg(server.httpPort()));
         waitFor([&] { return server.requests().size() == 1; }, 5000);
@@ -200,7 +203,8 @@ TEST(URLFetcherTimeout, AFetcherDestroyedWhileWaitingReportsNothing) {
 }
 
 TEST(URLFetcherRedirect, AnHttpsFetchIsNeverRedirectedIntoTheClear) {
-    FakeMeetingServer server({QStringLiteral("join_redirects_to_http"), QStringLiteral("0"), QStringLiteral("0"), QString()});
+    FakeMeetingServer server(
+        {QStringLiteral("join_redirects_to_http"), QStringLiteral("0"), QStringLiteral("0"), QString()});
     ASSERT_TRUE(server.started()) << server.error().toStdString();
     TrustTestCa trust(server.caFile());
     URLFetcher f;
@@ -265,7 +269,8 @@ TEST(URLFetcherHostileServer, EndsAsAFailedFetch) {
     FetchTimeout idle(5000);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.scenario);
-        FakeMeetingServer server({QString::fromUtf8(row.scenario), QStringLiteral("0"), QStringLiteral("off"), QString()});
+        FakeMeetingServer server(
+            {QString::fromUtf8(row.scenario), QStringLiteral("0"), QStringLiteral("off"), QString()});
         ASSERT_TRUE(server.started()) << server.error().toStdString();
         FetchDeadline deadline(row.deadlineMs);
         URLFetcher f;

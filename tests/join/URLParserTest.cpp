@@ -136,9 +136,11 @@ TEST(UserAgent, ComposesDeviceAndApplication) {
         const char* os;
         const char* expected;
     } cases[] = {
-        {"Agent/5.0 (Linux; U; en-US) Kit/533", "Phone 5", "6.0", "Agent/5.0 (Linux 6.0; U; en-US; Phone 5) Kit/533 Meet/1.2.0"},
+        {"Agent/5.0 (Linux; U; en-US) Kit/533", "Phone 5", "6.0",
+         "Agent/5.0 (Linux 6.0; U; en-US; Phone 5) Kit/533 Meet/1.2.0"},
         {"Agent/5.0 (Linux; U; en-US) Kit/533", "", "", "Agent/5.0 (Linux; U; en-US) Kit/533 Meet/1.2.0"},
-        {"Agent/5.0 (Linux; U; en-US) Kit/533", "Phone 5", "", "Agent/5.0 (Linux; U; en-US; Phone 5) Kit/533 Meet/1.2.0"},
+        {"Agent/5.0 (Linux; U; en-US) Kit/533", "Phone 5", "",
+         "Agent/5.0 (Linux; U; en-US; Phone 5) Kit/533 Meet/1.2.0"},
         {"Agent/5.0 (Linux; U; en-US) Kit/533", "", "6.0", "Agent/5.0 (Linux 6.0; U; en-US) Kit/533 Meet/1.2.0"},
         // Without ")" the model goes to the end; the version then sits before the "; " it brought.
         {"Agent/5.0", "Phone 5", "6.0", "Agent/5.0 6.0; Phone 5 Meet/1.2.0"},

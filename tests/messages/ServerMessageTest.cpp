@@ -108,15 +108,15 @@ TEST(ServerMessage, TypedGetters) {
         QVariant got;
         const auto k = QLatin1StringView("k");
         switch (c.kind) {
-            case Text: got = f.text(k); break;
-            case OptText: got = f.optText(k, QStringLiteral("fb")); break;
-            case Flag: got = f.flag(k); break;
-            case OptFlag: got = f.optFlag(k); break;
-            case Whole: got = f.wholeNumber(k, 0, 100000); break;
-            case Number: got = f.number(k, 0, 10); break;
-            case Object: got = static_cast<int>(f.object(k).object().size()); break;
-            case OptObject: got = static_cast<int>(f.optObject(k).object().size()); break;
-            case List: got = static_cast<int>(f.list(k, 3).size()); break;
+        case Text: got = f.text(k); break;
+        case OptText: got = f.optText(k, QStringLiteral("fb")); break;
+        case Flag: got = f.flag(k); break;
+        case OptFlag: got = f.optFlag(k); break;
+        case Whole: got = f.wholeNumber(k, 0, 100000); break;
+        case Number: got = f.number(k, 0, 10); break;
+        case Object: got = static_cast<int>(f.object(k).object().size()); break;
+        case OptObject: got = static_cast<int>(f.optObject(k).object().size()); break;
+        case List: got = static_cast<int>(f.list(k, 3).size()); break;
         }
         EXPECT_EQ(why.problem, c.problem) << why.describe().toStdString();
         EXPECT_EQ(f.ok(), c.problem == Problem::None);

@@ -24,8 +24,8 @@ TEST(Signal, DispatchesInSubscriptionOrderAndDedupesListeners) {
     Signal<int> s;
     s.add(&b, &Recorder::onInt);
     s.add(&a, &Recorder::onInt);
-    s.add(&b, &Recorder::onInt);    // same object and handler: nothing added
-    s.add(&b, &Recorder::other);    // same object, other handler: a listener of its own
+    s.add(&b, &Recorder::onInt);  // same object and handler: nothing added
+    s.add(&b, &Recorder::other);  // same object, other handler: a listener of its own
     EXPECT_EQ(s.numListeners(), 3u);
     s.dispatch(7);
     EXPECT_EQ(log, (std::vector<std::string>{"b:7", "a:7", "b/other:7"}));
@@ -35,8 +35,8 @@ TEST(Signal, RemovalDuringDispatchTable) {
     // Each row: who removes whom while the dispatch runs, and who is then called.
     struct Row {
         const char* name;
-        int remover;   // index of the listener that removes
-        int removed;   // index it removes
+        int remover;  // index of the listener that removes
+        int removed;  // index it removes
         std::vector<int> calledFirst;
         std::vector<int> calledSecond;
     };
@@ -89,7 +89,10 @@ TEST(Signal, NestedDispatchRunsDepthFirst) {
 TEST(Signal, RemoveAllDuringDispatchStopsTheRest) {
     Signal<> s;
     int calls = 0;
-    s.add([&] { ++calls; s.removeAll(); });
+    s.add([&] {
+        ++calls;
+        s.removeAll();
+    });
     s.add([&] { ++calls; });
     s.dispatch();
     EXPECT_EQ(calls, 1);
@@ -101,7 +104,10 @@ TEST(Signal, RemoveAllDuringDispatchStopsTheRest) {
 TEST(Signal, OnceListenerRunsOnceEvenWhenDispatchNests) {
     Signal<> s;
     int calls = 0;
-    s.addOnce([&] { ++calls; s.dispatch(); });
+    s.addOnce([&] {
+        ++calls;
+        s.dispatch();
+    });
     s.dispatch();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(s.numListeners(), 0u);

@@ -102,7 +102,7 @@ QByteArray nested(bool amf3, char open, int depth, char filler) {
         } else if (open == '\x09') {
             u29(b, (remaining << 1) | 1);
             b.append('\x01');  // no associative part
-        } else {  // a vector of objects: fixed flag and an empty type name
+        } else {               // a vector of objects: fixed flag and an empty type name
             u29(b, (remaining << 1) | 1);
             b.append('\x00').append('\x01');
         }
@@ -130,16 +130,16 @@ TEST(AmfMemory, AHostileMessageOfNestedContainersStaysWithinAFixedAmount) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         ASSERT_EQ(static_cast<std::size_t>(row.body.size()), kMessageBytes);
-        const Outcome o = inBoundedChild(kAllowance, [&] {
-            return decodeCommand(row.body, row.amf3, limits) ? Accepted : Refused;
-        });
+        const Outcome o =
+            inBoundedChild(kAllowance, [&] { return decodeCommand(row.body, row.amf3, limits) ? Accepted : Refused; });
         // More elements than the budget: refused, and without running out of memory on the way.
         EXPECT_EQ(o, Refused);
     }
     // The limit itself holds: a child that asks for more than its allowance fails.
-    EXPECT_EQ(inBoundedChild(kAllowance, [] {
-                  std::vector<char> big(kAllowance + (64u << 20), 1);
-                  return big.back() ? Accepted : Refused;
-              }),
+    EXPECT_EQ(inBoundedChild(kAllowance,
+                             [] {
+                                 std::vector<char> big(kAllowance + (64u << 20), 1);
+                                 return big.back() ? Accepted : Refused;
+                             }),
               OutOfMemory);
 }

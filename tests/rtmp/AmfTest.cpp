@@ -108,14 +108,14 @@ TEST(Amf3, GoldenTableEncodesAndDecodes) {
         {"dense array", V::array({V::integer(1), V::integer(2)}), "09 05 01 04 01 04 02"},
         {"associative array", V::ecmaArray({{"a", V::integer(1)}}), "09 01 03 61 04 01 01"},
         {"anonymous object", o, "0a 0b 01 03 61 04 01 01"},
-        {"typed object", obj({{"x", V::integer(1)}, {"y", V::integer(2)}}, "C"),
-         "0a 23 03 43 03 78 03 79 04 01 04 02"},
+        {"typed object", obj({{"x", V::integer(1)}, {"y", V::integer(2)}}, "C"), "0a 23 03 43 03 78 03 79 04 01 04 02"},
         {"byte array", V::bytes(QByteArray("\x01\x02\x03", 3)), "0c 07 01 02 03"},
         {"xml", V::xml("<a/>"), "0b 09 3c 61 2f 3e"},
         {"string reference", V::array({V::string("ab"), V::string("ab")}), "09 05 01 06 05 61 62 06 00"},
         {"object reference", V::array({o, o}), "09 05 01 0a 0b 01 03 61 04 01 01 0a 02"},
-        {"traits reference", V::array({obj({{"x", V::integer(1)}, {"y", V::integer(2)}}, "C"),
-                                       obj({{"x", V::integer(3)}, {"y", V::integer(4)}}, "C")}),
+        {"traits reference",
+         V::array({obj({{"x", V::integer(1)}, {"y", V::integer(2)}}, "C"),
+                   obj({{"x", V::integer(3)}, {"y", V::integer(4)}}, "C")}),
          "09 05 01 0a 23 03 43 03 78 03 79 04 01 04 02 0a 01 04 03 04 04"},
         {"dates take object-table places", V::array({V::date(0), o, o}),
          "09 07 01 08 01 00 00 00 00 00 00 00 00 0a 0b 01 03 61 04 01 01 0a 04"},
@@ -137,8 +137,8 @@ TEST(Amf3, IntegersOutsideTwentyNineBitsGoAsDoubles) {
 TEST(Amf3, DecodesWhatWeNeverWrite) {
     const std::vector<Golden> table = {
         {"xml document", V::xml("<a/>"), "07 09 3c 61 2f 3e"},
-        {"mixed array: dense part under index keys",
-         V::ecmaArray({{"k", V::null()}, {"0", V::integer(7)}}), "09 03 03 6b 01 01 04 07"},
+        {"mixed array: dense part under index keys", V::ecmaArray({{"k", V::null()}, {"0", V::integer(7)}}),
+         "09 03 03 6b 01 01 04 07"},
         {"sealed and dynamic members", obj({{"s", V::integer(1)}, {"d", V::integer(2)}}, "T"),
          "0a 1b 03 54 03 73 04 01 03 64 04 02 01"},
         {"vector of int", V::array({V::integer(-1), V::integer(2)}), "0d 05 00 ff ff ff ff 00 00 00 02"},
@@ -249,7 +249,8 @@ TEST(Amf, ValueTextAsFaultTextsShowIt) {
 }
 
 TEST(Amf, ToVariantForReceivers) {
-    const V v = obj({{"msg", V::string("{}")}, {"n", V::integer(3)}, {"list", V::array({V::boolean(true), V::null()})}});
+    const V v =
+        obj({{"msg", V::string("{}")}, {"n", V::integer(3)}, {"list", V::array({V::boolean(true), V::null()})}});
     const QVariantMap m = v.toVariant().toMap();
     EXPECT_EQ(m.value("msg").toString(), "{}");
     EXPECT_EQ(m.value("n").toInt(), 3);

@@ -172,8 +172,8 @@ TEST(Chunk, MalformedStreamsFail) {
         {"chunk size with the top bit", hex("02 00 00 00 00 00 04 01 00 00 00 00 80 00 00 01")},
         {"short set chunk size", hex("02 00 00 00 00 00 02 01 00 00 00 00 00 01")},
         {"message over the size limit", hex("03 00 00 00 ff ff ff 09 00 00 00 00")},
-        {"new header before the message ended",
-         hex("03 00 00 00 00 00 c8 14 00 00 00 00") + QByteArray(128, 'q') + hex("03 00 00 00 00 00 02 14 00 00 00 00")},
+        {"new header before the message ended", hex("03 00 00 00 00 00 c8 14 00 00 00 00") + QByteArray(128, 'q') +
+                                                    hex("03 00 00 00 00 00 02 14 00 00 00 00")},
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);

@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "qv/rtmp/NetConnection.h"
 #include "support/Nginx.h"
 #include "support/Wait.h"
-#include "qv/rtmp/NetConnection.h"
 
 using namespace qv::rtmp;
 
@@ -87,7 +87,8 @@ TEST(Interop, PublishedTagsReadBackWithTheirCodecs) {
         QStringList codecs;  // as ffprobe names them, sorted
     };
     const std::vector<Case> cases = {
-        {"speexh264", {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "libspeex"},
+        {"speexh264",
+         {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "libspeex"},
          {"h264", "speex"}},
         {"nellysorenson", {"-c:v", "flv", "-c:a", "nellymoser"}, {"flv1", "nellymoser"}},
     };
@@ -103,9 +104,11 @@ TEST(Interop, PublishedTagsReadBackWithTheirCodecs) {
         ASSERT_TRUE(waitFor([&] { return !st.codes.empty(); }));
         ASSERT_EQ(st.codes[0], "NetConnection.Connect.Success");
         const QString src = nginx.dir() + "/" + c.stream + "-source.flv";
-        QStringList args = {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                            "testsrc=size=160x120:rate=10", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000",
-                            "-t", "2", "-ar", "16000", "-ac", "1"};
+        QStringList args = {"-hide_banner", "-loglevel", "error", "-y",
+                            "-f",           "lavfi",     "-i",    "testsrc=size=160x120:rate=10",
+                            "-f",           "lavfi",     "-i",    "sine=frequency=440:sample_rate=16000",
+                            "-t",           "2",         "-ar",   "16000",
+                            "-ac",          "1"};
         args << c.encode << src;
         ASSERT_EQ(run("ffmpeg", args), 0);
         const auto tags = readFlv(src);
@@ -128,7 +131,8 @@ TEST(Interop, PublishedTagsReadBackWithTheirCodecs) {
         ASSERT_TRUE(waitFor([&] { return QFileInfo(rec).size() > 1000; }));
         spin(300);
         QByteArray out;
-        ASSERT_EQ(run("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", rec}, &out), 0);
+        ASSERT_EQ(run("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", rec}, &out),
+                  0);
         QStringList got = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
         for (auto& g : got) g = g.trimmed().remove(',');
         got.sort();
@@ -149,9 +153,30 @@ TEST(Interop, PlaysWhatFfmpegPublishesUntilItIsKilled) {
 
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    ffmpeg.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-re", "-f", "lavfi", "-i",
-                            "testsrc=size=160x120:rate=10", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000",
-                            "-t", "60", "-c:v", "flv", "-c:a", "nellymoser", "-ar", "16000", "-ac", "1", "-f", "flv",
+    ffmpeg.start("ffmpeg", {"-hide_banner",
+                            "-loglevel",
+                            "error",
+                            "-re",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "testsrc=size=160x120:rate=10",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "sine=frequency=440:sample_rate=16000",
+                            "-t",
+                            "60",
+                            "-c:v",
+                            "flv",
+                            "-c:a",
+                            "nellymoser",
+                            "-ar",
+                            "16000",
+                            "-ac",
+                            "1",
+                            "-f",
+                            "flv",
                             nginx.uri("live/cam")});
     ASSERT_TRUE(ffmpeg.waitForStarted(5000));
 
@@ -177,8 +202,8 @@ TEST(Interop, PlaysWhatFfmpegPublishesUntilItIsKilled) {
 
     ffmpeg.kill();
     ffmpeg.waitForFinished(5000);
-    EXPECT_TRUE(waitFor([&] {
-        return std::find(codes.begin(), codes.end(), "NetStream.Play.UnpublishNotify") != codes.end();
-    }, 10000)) << QStringList(codes.begin(), codes.end()).join(",").toStdString();
+    EXPECT_TRUE(waitFor(
+        [&] { return std::find(codes.begin(), codes.end(), "NetStream.Play.UnpublishNotify") != codes.end(); }, 10000))
+        << QStringList(codes.begin(), codes.end()).join(",").toStdString();
     EXPECT_TRUE(nc.connected());
 }

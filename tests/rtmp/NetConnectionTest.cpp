@@ -5,8 +5,8 @@
 #include <QJsonArray>
 #include <QTcpServer>
 
-#include "support/FakeRtmpServer.h"
 #include "qv/rtmp/NetConnection.h"
+#include "support/FakeRtmpServer.h"
 
 using namespace qv::rtmp;
 
@@ -122,11 +122,13 @@ TEST(NetConnection, RemoteCallsGetResultsAndFaultsByTransaction) {
     Statuses st;
     ASSERT_TRUE(connectTo(nc, st, srv));
     std::vector<QString> got;
-    nc.call("bad.call", Responder{[&](const Value& v) { got.push_back("result " + v.text()); },
-                                  [&](const Value& f) { got.push_back("fault " + f.member("code").toString()); }},
+    nc.call("bad.call",
+            Responder{[&](const Value& v) { got.push_back("result " + v.text()); },
+                      [&](const Value& f) { got.push_back("fault " + f.member("code").toString()); }},
             {});
-    nc.call("ok.call", Responder{[&](const Value& v) { got.push_back("result " + v.text()); },
-                                 [&](const Value& f) { got.push_back("fault " + f.text()); }},
+    nc.call("ok.call",
+            Responder{[&](const Value& v) { got.push_back("result " + v.text()); },
+                      [&](const Value& f) { got.push_back("fault " + f.text()); }},
             {Value::object({{"b", Value::integer(2)}, {"a", Value::string("x")}})});
     nc.call("no.answer", nullptr, {});
     ASSERT_TRUE(waitFor([&] { return got.size() == 2; }));
@@ -149,9 +151,9 @@ TEST(NetConnection, ServerCallsReachOnlyListedMethods) {
     NetConnection nc;
     std::vector<QString> calls, refused;
     nc.client().add("onMessageFromServer", [&](const std::vector<Value>& args) {
-        calls.push_back(args.size() >= 2 ? args[1].toString() + "|" + args[2].member("msg").text() +
-                                               args[2].member("n").text()
-                                         : "?");
+        calls.push_back(args.size() >= 2
+                            ? args[1].toString() + "|" + args[2].member("msg").text() + args[2].member("n").text()
+                            : "?");
         return Value::string("thanks");
     });
     nc.refusedCall.add([&](const QString& n) { refused.push_back(n); });
@@ -264,10 +266,10 @@ TEST(NetConnection, PingsAreAnsweredAndWindowsAcknowledged) {
 
 TEST(NetConnection, MalformedStreamClosesTheLinkWithAClearStatus) {
     const std::vector<const char*> garbage = {
-        "c5 00",                                         // type 3 on an unknown chunk stream
-        "03 000000 000004 14 00000000 02 00 05 61",      // a command cut short inside its string
-        "02 000000 000004 01 00000000 00000000",         // chunk size 0
-        "03 000000 000003 13 00000000 00 09 61",         // shared-object header cut short
+        "c5 00",                                     // type 3 on an unknown chunk stream
+        "03 000000 000004 14 00000000 02 00 05 61",  // a command cut short inside its string
+        "02 000000 000004 01 00000000 00000000",     // chunk size 0
+        "03 000000 000003 13 00000000 00 09 61",     // shared-object header cut short
     };
     for (const char* g : garbage) {
         SCOPED_TRACE(g);
@@ -347,7 +349,9 @@ TEST(NetConnection, AggregateMessagesAreSplitIntoTheirTags) {
 TEST(NetConnection, AcknowledgesEachWindowOfBytes) {
     // A window of 1000 bytes, then 3000 bytes of calls.
     const QString big(1000, QLatin1Char('x'));
-    QJsonArray actions{QJsonObject{{"raw", "02000000000004050000000000" "0003e8"}}};
+    QJsonArray actions{QJsonObject{{"raw",
+                                    "02000000000004050000000000"
+                                    "0003e8"}}};
     for (int i = 0; i < 3; ++i) actions.append(QJsonObject{{"invoke", "onBWDone"}, {"args", QJsonArray{big}}});
     actions.append(QJsonObject{{"invoke", "onBWDone"}, {"args", QJsonArray{"last"}}});
     FakeRtmpServer srv(QJsonObject{{"after_connect", actions}});
@@ -364,7 +368,8 @@ TEST(NetConnection, AcknowledgesEachWindowOfBytes) {
     ASSERT_TRUE(waitFor([&] {
         acks.clear();
         for (const auto& e : srv.log())
-            if (e["type"] == "control" && e["msg"].toInt() == 3) acks.push_back(e["body"].toString().toUInt(nullptr, 16));
+            if (e["type"] == "control" && e["msg"].toInt() == 3)
+                acks.push_back(e["body"].toString().toUInt(nullptr, 16));
         return !acks.empty();
     }));
     // Each acknowledgement counts every byte received so far, the handshake included.

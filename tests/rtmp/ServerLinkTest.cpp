@@ -4,11 +4,11 @@
 
 #include <QJsonArray>
 
-#include "support/FakeRtmpServer.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/DefaultConnectionCallback.h"
 #include "core/connection/QuorviaConnection.h"
 #include "model/ConferenceParameters.h"
+#include "support/FakeRtmpServer.h"
 
 using qv::rtmp::Value;
 
@@ -158,9 +158,10 @@ TEST(BaseConnection, SendMessageOutcomeTexts) {
     f.base.sendMessage("x.arg", onOk, onBad, Value::string(""));
     ASSERT_TRUE(waitFor([&] { return ok.size() + bad.size() == 4; }));
     EXPECT_EQ(ok, (std::vector<QString>{"SUCCESSFULLY SENT: [x.ok].", "SUCCESSFULLY SENT: [x.arg]."}));
-    EXPECT_EQ(bad, (std::vector<QString>{
-                       "FAILED TO SEND: [x.bad]:\n - level : error\n - code : X.Failed\n - description : no\n - count : 3",
-                       "FAILED TO SEND: [x.empty]:"}));
+    EXPECT_EQ(bad,
+              (std::vector<QString>{
+                  "FAILED TO SEND: [x.bad]:\n - level : error\n - code : X.Failed\n - description : no\n - count : 3",
+                  "FAILED TO SEND: [x.empty]:"}));
     EXPECT_EQ(compact(srv.commands("x.ok")[0]["args"]), "[]");
     EXPECT_EQ(compact(srv.commands("x.arg")[0]["args"]), R"([""])");
     EXPECT_TRUE(f.codes.empty());
@@ -241,8 +242,8 @@ TEST(DefaultConnectionCallback, MessagesTheTestMakesTheServerSend) {
                            QJsonObject{{"message", "second"}, {"msg", QJsonObject{}}}});
     srv.sendMessageBody("ownBody", QJsonObject{{"msg", 5}, {"other", "y"}});
     ASSERT_TRUE(waitFor([&] { return got.size() == 5; }));
-    EXPECT_EQ(got, (std::vector<QString>{"r:early:{\"a\":1}", "r:asText:not {json", "r:first:[1,\"x\"]",
-                                         "r:second:{}", "r:ownBody:5"}));
+    EXPECT_EQ(got, (std::vector<QString>{"r:early:{\"a\":1}", "r:asText:not {json", "r:first:[1,\"x\"]", "r:second:{}",
+                                         "r:ownBody:5"}));
 
     // The users side's calls are accepted; other unknown calls get no answer.
     std::vector<QString> outcomes;
@@ -274,8 +275,7 @@ TEST(QuorviaConnection, ConnectArgumentsAsTheServerLogsThem) {
          R"({"fullname":"Ann Lee","role":"VIEWER","room":"room-7","voicebridge":"71234",
              "externUserID":"ext-1","internalUserID":"int-1","guest":"true"})",
          R"(["Ann Lee","VIEWER","room-7","71234",true,"ext-1","int-1",false,false,true])"},
-        {"guest member false: still ten",
-         R"({"fullname":"B","role":"VIEWER","room":"r","guest":"false"})",
+        {"guest member false: still ten", R"({"fullname":"B","role":"VIEWER","room":"r","guest":"false"})",
          R"(["B","VIEWER","r","",true,"","",false,false,false])"},
     };
     FakeRtmpServer srv(parse(R"({"replies":{"participants.getMyUserId":{"result":"w_42"}}})"));

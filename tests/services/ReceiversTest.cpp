@@ -84,11 +84,13 @@ TEST(ChatMessageReceiver, FilesPublicAndPrivateMessages) {
          chatRecord("u2", "public_chat_userid", "<b>bold</b> &amp; <a href='x'>link</a>"),
          "public 1|u2:Name of u2:<b>bold</b> &amp; <a href='x'>link</a>"},
         {"private from another user: the sender's conversation, made with the sender's name",
-         "ChatReceivePrivateMessageCommand", chatRecord("u2", "me_1", "psst"), "public 0\nu2/Name of u2 1|u2:Name of u2:psst"},
+         "ChatReceivePrivateMessageCommand", chatRecord("u2", "me_1", "psst"),
+         "public 0\nu2/Name of u2 1|u2:Name of u2:psst"},
         {"private from the local user: the recipient's conversation, under the recipient's id and name",
          "ChatReceivePrivateMessageCommand", chatRecord("me_1", "u3", "mine"),
          "public 0\nu3/Name of u3 1|me_1:Name of me_1:mine"},
-        {"another name is ignored", "ChatReceiveSomethingElse", chatRecord("u2", "public_chat_userid", "x"), "public 0"},
+        {"another name is ignored", "ChatReceiveSomethingElse", chatRecord("u2", "public_chat_userid", "x"),
+         "public 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -325,8 +327,14 @@ struct PresentationFixture {
     }
     QString counts() const {
         return QStringLiteral("pres=%1 slide=%2 region=%3 cursor=%4 hist=%5 upd=%6 undo=%7 clear=%8")
-            .arg(presentationChanges).arg(slideChanges).arg(regionChanges).arg(cursorUpdates)
-            .arg(histories).arg(updates).arg(undos).arg(clears);
+            .arg(presentationChanges)
+            .arg(slideChanges)
+            .arg(regionChanges)
+            .arg(cursorUpdates)
+            .arg(histories)
+            .arg(updates)
+            .arg(undos)
+            .arg(clears);
     }
 };
 
@@ -334,12 +342,24 @@ QJsonObject page(int n, bool current, bool underscores = false, const char* uri 
     const QString base = QStringLiteral("http://meet.example/p1/");
     const QString swf = uri ? QString::fromUtf8(uri) : base + QString("slide-%1.swf").arg(n);
     if (underscores)
-        return {{"num", n},         {"swf_uri", swf},       {"thumb_uri", base + QString("t%1.png").arg(n)},
-                {"txt_uri", base + QString("s%1.txt").arg(n)}, {"current", current},
-                {"x_offset", 0},    {"y_offset", 10},       {"width_ratio", 100}, {"height_ratio", 80}};
-    return {{"num", n},         {"swfUri", swf},       {"thumbUri", base + QString("t%1.png").arg(n)},
-            {"txtUri", base + QString("s%1.txt").arg(n)}, {"current", current},
-            {"xOffset", 0},     {"yOffset", 10},       {"widthRatio", 100}, {"heightRatio", 80}};
+        return {{"num", n},
+                {"swf_uri", swf},
+                {"thumb_uri", base + QString("t%1.png").arg(n)},
+                {"txt_uri", base + QString("s%1.txt").arg(n)},
+                {"current", current},
+                {"x_offset", 0},
+                {"y_offset", 10},
+                {"width_ratio", 100},
+                {"height_ratio", 80}};
+    return {{"num", n},
+            {"swfUri", swf},
+            {"thumbUri", base + QString("t%1.png").arg(n)},
+            {"txtUri", base + QString("s%1.txt").arg(n)},
+            {"current", current},
+            {"xOffset", 0},
+            {"yOffset", 10},
+            {"widthRatio", 100},
+            {"heightRatio", 80}};
 }
 QJsonObject presentation(const char* id, bool current, QJsonArray pages) {
     return {{"name", QString(id) + ".pdf"}, {"id", id}, {"current", current}, {"pages", pages}};
@@ -348,9 +368,12 @@ QString info(QJsonArray presentations) { return json(QJsonObject{{"presentations
 
 const char* const threeSlides =
     "p1 p1.pdf slots=3 current=1 slide=1 SHOWN\n"
-    "  1 http://meet.example/p1/slide-1.swf http://meet.example/p1/t1.png http://meet.example/p1/s1.txt cur=0 [0 10 100 80] {}\n"
-    "  2 http://meet.example/p1/slide-2.swf http://meet.example/p1/t2.png http://meet.example/p1/s2.txt cur=1 [0 10 100 80] {}\n"
-    "  3 http://meet.example/p1/slide-3.swf http://meet.example/p1/t3.png http://meet.example/p1/s3.txt cur=0 [0 10 100 80] {}\n"
+    "  1 http://meet.example/p1/slide-1.swf http://meet.example/p1/t1.png http://meet.example/p1/s1.txt cur=0 [0 10 "
+    "100 80] {}\n"
+    "  2 http://meet.example/p1/slide-2.swf http://meet.example/p1/t2.png http://meet.example/p1/s2.txt cur=1 [0 10 "
+    "100 80] {}\n"
+    "  3 http://meet.example/p1/slide-3.swf http://meet.example/p1/t3.png http://meet.example/p1/s3.txt cur=0 [0 10 "
+    "100 80] {}\n"
     "cursor -1,-1";
 
 }  // namespace
@@ -366,35 +389,47 @@ TEST(PresentMessageReceiver, PresentationRecords) {
     };
     const std::vector<Case> cases = {
         {"a current presentation: listed, its slides in place, shown once",
-         {{"getPresentationInfoReply", info({presentation("p1", true, camel)})}}, threeSlides, 1},
+         {{"getPresentationInfoReply", info({presentation("p1", true, camel)})}},
+         threeSlides,
+         1},
         {"the member names with underscores give the same slides",
-         {{"getPresentationInfoReply", info({presentation("p1", true, snake)})}}, threeSlides, 1},
+         {{"getPresentationInfoReply", info({presentation("p1", true, snake)})}},
+         threeSlides,
+         1},
         {"the same record again (reply, then conversion completed) adds no second presentation",
          {{"getPresentationInfoReply", info({presentation("p1", true, camel)})},
-          {"conversionCompletedUpdateMessageCallback", json(QJsonObject{{"presentation", presentation("p1", true, camel)}})}},
-         threeSlides, 2},
+          {"conversionCompletedUpdateMessageCallback",
+           json(QJsonObject{{"presentation", presentation("p1", true, camel)}})}},
+         threeSlides,
+         2},
         {"a presentation not marked current is only listed",
          {{"conversionCompletedUpdateMessageCallback",
            json(QJsonObject{{"presentation", presentation("p2", false, {page(1, true)})}})}},
          "p2 p2.pdf slots=1 current=0 slide=0\n"
-         "  1 http://meet.example/p1/slide-1.swf http://meet.example/p1/t1.png http://meet.example/p1/s1.txt cur=1 [0 10 100 80] {}\n"
+         "  1 http://meet.example/p1/slide-1.swf http://meet.example/p1/t1.png http://meet.example/p1/s1.txt cur=1 [0 "
+         "10 100 80] {}\n"
          "cursor -1,-1",
          0},
         {"a page without a document is skipped and keeps its slot; pages out of range are refused",
          {{"getPresentationInfoReply",
-           info({presentation("p3", true,
-                              {page(1, false, false, ""), page(2, false), QJsonObject{{"num", 3}, {"current", false}},
-                               page(0, false), page(9, false), page(2, false, true, "http://meet.example/p1/2b.swf")})})}},
+           info({presentation(
+               "p3", true,
+               {page(1, false, false, ""), page(2, false), QJsonObject{{"num", 3}, {"current", false}}, page(0, false),
+                page(9, false), page(2, false, true, "http://meet.example/p1/2b.swf")})})}},
          "p3 p3.pdf slots=6 current=1 slide=-1 SHOWN\n"
-         "  2 http://meet.example/p1/2b.swf http://meet.example/p1/t2.png http://meet.example/p1/s2.txt cur=0 [0 10 100 80] {}\n"
+         "  2 http://meet.example/p1/2b.swf http://meet.example/p1/t2.png http://meet.example/p1/s2.txt cur=0 [0 10 "
+         "100 80] {}\n"
          "cursor -1,-1",
          1},
         {"a reply without presentations changes nothing", {{"getPresentationInfoReply", "{}"}}, "cursor -1,-1", 0},
         {"an empty list changes nothing", {{"getPresentationInfoReply", info({})}}, "cursor -1,-1", 0},
         {"progress messages change nothing",
-         {{"conversionUpdateMessageCallback", "{}"}, {"generatedSlideUpdateMessageCallback", "not even JSON"},
-          {"pageCountExceededUpdateMessageCallback", "{}"}, {"someOtherCallback", "{}"}},
-         "cursor -1,-1", 0},
+         {{"conversionUpdateMessageCallback", "{}"},
+          {"generatedSlideUpdateMessageCallback", "not even JSON"},
+          {"pageCountExceededUpdateMessageCallback", "{}"},
+          {"someOtherCallback", "{}"}},
+         "cursor -1,-1",
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -410,10 +445,10 @@ TEST(PresentMessageReceiver, SlideRegionCursorRemoveAndShare) {
         const char* what;
         const char* name;
         const char* msg;
-        int slide;             // current slide index of p1 afterwards
-        const char* shown;     // id of the shown presentation afterwards
-        const char* counts;    // the signals fired
-        const char* extra;     // a line of the snapshot that must be there ("" for none)
+        int slide;           // current slide index of p1 afterwards
+        const char* shown;   // id of the shown presentation afterwards
+        const char* counts;  // the signals fired
+        const char* extra;   // a line of the snapshot that must be there ("" for none)
     };
     const std::vector<Case> cases = {
         {"num 3 makes the third slide current", "goToSlideCallback", R"({"num":3})", 2, "p1",
@@ -429,14 +464,15 @@ TEST(PresentMessageReceiver, SlideRegionCursorRemoveAndShare) {
         {"the viewed region of the current slide", "moveCallback",
          R"({"xOffset":-10,"yOffset":-5.5,"widthRatio":50,"heightRatio":60})", 1, "p1",
          "pres=0 slide=0 region=1 cursor=0 hist=0 upd=0 undo=0 clear=0",
-         "  2 http://meet.example/p1/slide-2.swf http://meet.example/p1/t2.png http://meet.example/p1/s2.txt cur=1 [-10 -5.5 50 60] {}"},
+         "  2 http://meet.example/p1/slide-2.swf http://meet.example/p1/t2.png http://meet.example/p1/s2.txt cur=1 "
+         "[-10 -5.5 50 60] {}"},
         {"the cursor", "PresentationCursorUpdateCommand", R"({"xPercent":0.25,"yPercent":0.75})", 1, "p1",
          "pres=0 slide=0 region=0 cursor=1 hist=0 upd=0 undo=0 clear=0", "cursor 0.25,0.75"},
         {"sharing a listed presentation shows it", "sharePresentationCallback", R"({"presentation":{"name":"p2.pdf"}})",
          1, "p2", "pres=1 slide=0 region=0 cursor=0 hist=0 upd=0 undo=0 clear=0", ""},
         {"sharing a file name not listed changes nothing", "sharePresentationCallback",
-         R"({"presentation":{"name":"nope.pdf"}})", 1, "p1", "pres=0 slide=0 region=0 cursor=0 hist=0 upd=0 undo=0 clear=0",
-         ""},
+         R"({"presentation":{"name":"nope.pdf"}})", 1, "p1",
+         "pres=0 slide=0 region=0 cursor=0 hist=0 upd=0 undo=0 clear=0", ""},
         {"removing takes the presentation out of the list", "removePresentationCallback", R"({"name":"p2.pdf"})", 1,
          "p1", "pres=0 slide=0 region=0 cursor=0 hist=0 upd=0 undo=0 clear=0", ""},
     };
@@ -508,18 +544,21 @@ TEST(PresentMessageReceiver, MalformedMessagesChangeNothing) {
         {"info: a page without num", "getPresentationInfoReply", msgBody(brokenPage("num", {}))},
         {"info: a page with num a text", "getPresentationInfoReply", msgBody(brokenPage("num", "2"))},
         {"info: a page without xOffset", "getPresentationInfoReply", msgBody(brokenPage("xOffset", {}))},
-        {"info: a page with current null", "getPresentationInfoReply", msgBody(brokenPage("current", QJsonValue::Null))},
+        {"info: a page with current null", "getPresentationInfoReply",
+         msgBody(brokenPage("current", QJsonValue::Null))},
         {"info: a page with an address over the text cap", "getPresentationInfoReply",
          msgBody(brokenPage("swfUri", QString(70 * 1024, QChar('h'))))},
         {"info: the second presentation broken refuses the first too", "getPresentationInfoReply",
          msgBody(info({presentation("p8", true, pages), QJsonObject{{"id", "p9"}}}))},
         {"conversion: no presentation", "conversionCompletedUpdateMessageCallback", msgBody("{}")},
-        {"conversion: presentation a text", "conversionCompletedUpdateMessageCallback", msgBody(R"({"presentation":"p"})")},
+        {"conversion: presentation a text", "conversionCompletedUpdateMessageCallback",
+         msgBody(R"({"presentation":"p"})")},
         {"go to: no num", "goToSlideCallback", msgBody("{}")},
         {"go to: num a text", "goToSlideCallback", msgBody(R"({"num":"2"})")},
         {"go to: msg a number", "goToSlideCallback", QVariantMap{{"msg", 2}}},
         {"move: no heightRatio", "moveCallback", msgBody(R"({"xOffset":1,"yOffset":2,"widthRatio":3})")},
-        {"move: xOffset null", "moveCallback", msgBody(R"({"xOffset":null,"yOffset":2,"widthRatio":3,"heightRatio":4})")},
+        {"move: xOffset null", "moveCallback",
+         msgBody(R"({"xOffset":null,"yOffset":2,"widthRatio":3,"heightRatio":4})")},
         {"cursor: no yPercent", "PresentationCursorUpdateCommand", msgBody(R"({"xPercent":0.5})")},
         {"cursor: xPercent a text", "PresentationCursorUpdateCommand", msgBody(R"({"xPercent":"a","yPercent":1})")},
         {"remove: no name", "removePresentationCallback", msgBody("{}")},
@@ -547,8 +586,8 @@ TEST(PresentMessageReceiver, MalformedMessagesChangeNothing) {
 namespace {
 
 QJsonObject shape(const char* type, const char* id, const char* status = "DRAW_END") {
-    return {{"type", type},     {"id", id},      {"whiteboardId", "p1/1"}, {"status", status}, {"color", 255},
-            {"thickness", 2},   {"transparency", false}, {"points", QJsonArray{10, 10, 40, 40}}};
+    return {{"type", type}, {"id", id},       {"whiteboardId", "p1/1"}, {"status", status},
+            {"color", 255}, {"thickness", 2}, {"transparency", false},  {"points", QJsonArray{10, 10, 40, 40}}};
 }
 QString history(const char* whiteboardId, double count, QJsonArray shapes) {
     QJsonArray entries;
@@ -583,58 +622,91 @@ TEST(WhiteboardMessageReceiver, HistoryNewClearUndo) {
         {"a history of the current slide is filed and announced once",
          {{"WhiteboardRequestAnnotationHistoryReply",
            history("p1/1", 2, {shape("rectangle", "a"), shape("ellipse", "b")})}},
-         "a,b", "", "pres=0 slide=0 region=0 cursor=0 hist=1 upd=0 undo=0 clear=0"},
+         "a,b",
+         "",
+         "pres=0 slide=0 region=0 cursor=0 hist=1 upd=0 undo=0 clear=0"},
         {"a history of a slide that is not current is filed without a signal",
-         {{"WhiteboardRequestAnnotationHistoryReply", history("p1/2", 1, {shape("line", "c")})}}, "", "c",
+         {{"WhiteboardRequestAnnotationHistoryReply", history("p1/2", 1, {shape("line", "c")})}},
+         "",
+         "c",
          "pres=0 slide=0 region=0 cursor=0 hist=0 upd=0 undo=0 clear=0"},
         {"count 0 changes nothing",
-         {{"WhiteboardRequestAnnotationHistoryReply", history("p1/1", 0, {shape("line", "c")})}}, "", "",
+         {{"WhiteboardRequestAnnotationHistoryReply", history("p1/1", 0, {shape("line", "c")})}},
+         "",
+         "",
          "pres=0 slide=0 region=0 cursor=0 hist=0 upd=0 undo=0 clear=0"},
         {"records that are no annotation are dropped; with none left nothing happens",
          {{"WhiteboardRequestAnnotationHistoryReply",
            history("p1/1", 2, {shape("hexagon", "x"), QJsonObject{{"type", "line"}}})}},
-         "", "", "pres=0 slide=0 region=0 cursor=0 hist=0 upd=0 undo=0 clear=0"},
+         "",
+         "",
+         "pres=0 slide=0 region=0 cursor=0 hist=0 upd=0 undo=0 clear=0"},
         {"a bad record among good ones is dropped alone",
          {{"WhiteboardRequestAnnotationHistoryReply",
            history("p1/1", 3, {shape("line", "a"), shape("hexagon", "x"), shape("pencil", "b")})}},
-         "a,b", "", "pres=0 slide=0 region=0 cursor=0 hist=1 upd=0 undo=0 clear=0"},
+         "a,b",
+         "",
+         "pres=0 slide=0 region=0 cursor=0 hist=1 upd=0 undo=0 clear=0"},
         {"a huge count files the entries there are",
-         {{"WhiteboardRequestAnnotationHistoryReply", history("p1/1", 1e300, {shape("line", "a"), shape("line", "b")})}},
-         "a,b", "", "pres=0 slide=0 region=0 cursor=0 hist=1 upd=0 undo=0 clear=0"},
-        {"a count below the list's length files that many",
          {{"WhiteboardRequestAnnotationHistoryReply",
-           history("p1/1", 1, {shape("line", "a"), shape("line", "b")})}},
-         "a", "", "pres=0 slide=0 region=0 cursor=0 hist=1 upd=0 undo=0 clear=0"},
+           history("p1/1", 1e300, {shape("line", "a"), shape("line", "b")})}},
+         "a,b",
+         "",
+         "pres=0 slide=0 region=0 cursor=0 hist=1 upd=0 undo=0 clear=0"},
+        {"a count below the list's length files that many",
+         {{"WhiteboardRequestAnnotationHistoryReply", history("p1/1", 1, {shape("line", "a"), shape("line", "b")})}},
+         "a",
+         "",
+         "pres=0 slide=0 region=0 cursor=0 hist=1 upd=0 undo=0 clear=0"},
         {"a negative count files nothing",
-         {{"WhiteboardRequestAnnotationHistoryReply", history("p1/1", -3, {shape("line", "a")})}}, "", "",
+         {{"WhiteboardRequestAnnotationHistoryReply", history("p1/1", -3, {shape("line", "a")})}},
+         "",
+         "",
          "pres=0 slide=0 region=0 cursor=0 hist=0 upd=0 undo=0 clear=0"},
         {"a history for a slide or presentation not listed is dropped",
          {{"WhiteboardRequestAnnotationHistoryReply", history("p1/7", 1, {shape("line", "a")})},
           {"WhiteboardRequestAnnotationHistoryReply", history("zz/1", 1, {shape("line", "a")})}},
-         "", "", "pres=0 slide=0 region=0 cursor=0 hist=0 upd=0 undo=0 clear=0"},
+         "",
+         "",
+         "pres=0 slide=0 region=0 cursor=0 hist=0 upd=0 undo=0 clear=0"},
         {"a new annotation goes to the current slide, after the history",
          {{"WhiteboardRequestAnnotationHistoryReply", history("p1/1", 1, {shape("line", "a")})},
           {"WhiteboardNewAnnotationCommand", newAnnotation(shape("text", "t", "textCreated"))}},
-         "a,t", "", "pres=0 slide=0 region=0 cursor=0 hist=1 upd=1 undo=0 clear=0"},
+         "a,t",
+         "",
+         "pres=0 slide=0 region=0 cursor=0 hist=1 upd=1 undo=0 clear=0"},
         {"a new annotation of an unknown kind changes nothing",
-         {{"WhiteboardNewAnnotationCommand", newAnnotation(shape("star", "s", "DRAW_START"))}}, "", "",
+         {{"WhiteboardNewAnnotationCommand", newAnnotation(shape("star", "s", "DRAW_START"))}},
+         "",
+         "",
          "pres=0 slide=0 region=0 cursor=0 hist=0 upd=0 undo=0 clear=0"},
         {"undo removes the last annotation",
          {{"WhiteboardRequestAnnotationHistoryReply", history("p1/1", 2, {shape("line", "a"), shape("line", "b")})},
           {"WhiteboardUndoCommand", ""}},
-         "a", "", "pres=0 slide=0 region=0 cursor=0 hist=1 upd=0 undo=1 clear=0"},
-        {"undo on a slide without annotations changes nothing", {{"WhiteboardUndoCommand", ""}}, "", "",
+         "a",
+         "",
+         "pres=0 slide=0 region=0 cursor=0 hist=1 upd=0 undo=1 clear=0"},
+        {"undo on a slide without annotations changes nothing",
+         {{"WhiteboardUndoCommand", ""}},
+         "",
+         "",
          "pres=0 slide=0 region=0 cursor=0 hist=0 upd=0 undo=0 clear=0"},
         {"clear empties the current slide only",
          {{"WhiteboardRequestAnnotationHistoryReply", history("p1/1", 1, {shape("line", "a")})},
           {"WhiteboardRequestAnnotationHistoryReply", history("p1/2", 1, {shape("line", "b")})},
           {"WhiteboardClearCommand", "not JSON: clear reads nothing"}},
-         "", "b", "pres=0 slide=0 region=0 cursor=0 hist=1 upd=0 undo=0 clear=1"},
+         "",
+         "b",
+         "pres=0 slide=0 region=0 cursor=0 hist=1 upd=0 undo=0 clear=1"},
         {"names this client ignores",
-         {{"WhiteboardIsWhiteboardEnabledReply", "{}"}, {"WhiteboardEnableWhiteboardCommand", "{}"},
-          {"WhiteboardChangePageCommand", "{}"}, {"WhiteboardChangePresentationCommand", "{}"},
+         {{"WhiteboardIsWhiteboardEnabledReply", "{}"},
+          {"WhiteboardEnableWhiteboardCommand", "{}"},
+          {"WhiteboardChangePageCommand", "{}"},
+          {"WhiteboardChangePresentationCommand", "{}"},
           {"WhiteboardSomethingNew", "{}"}},
-         "", "", "pres=0 slide=0 region=0 cursor=0 hist=0 upd=0 undo=0 clear=0"},
+         "",
+         "",
+         "pres=0 slide=0 region=0 cursor=0 hist=0 upd=0 undo=0 clear=0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -666,7 +738,8 @@ TEST(WhiteboardMessageReceiver, MalformedMessagesChangeNothing) {
          reply({{"whiteboardId", "p1/1"}, {"annotations", good}})},
         {"history: count a text", "WhiteboardRequestAnnotationHistoryReply",
          reply({{"whiteboardId", "p1/1"}, {"count", "1"}, {"annotations", good}})},
-        {"history: no annotations", "WhiteboardRequestAnnotationHistoryReply", reply({{"whiteboardId", "p1/1"}, {"count", 1}})},
+        {"history: no annotations", "WhiteboardRequestAnnotationHistoryReply",
+         reply({{"whiteboardId", "p1/1"}, {"count", 1}})},
         {"history: annotations an object", "WhiteboardRequestAnnotationHistoryReply",
          reply({{"whiteboardId", "p1/1"}, {"count", 1}, {"annotations", QJsonObject{}}})},
         {"history: an entry that is no object", "WhiteboardRequestAnnotationHistoryReply",

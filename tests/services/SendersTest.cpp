@@ -6,8 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include "support/FakeRtmpServer.h"
-#include "support/Wait.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/QuorviaConnection.h"
 #include "core/services/ChatMessageService.h"
@@ -18,6 +16,8 @@
 #include "model/chat/ChatMessagesSession.h"
 #include "model/presentation/ISlideRendererFactory.h"
 #include "model/presentation/PresentationList.h"
+#include "support/FakeRtmpServer.h"
+#include "support/Wait.h"
 
 // Readable failures: the text, not its bytes.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -101,18 +101,19 @@ TEST(ChatMessageSender, SendsTheTenFieldRecordAndReportsTheOutcome) {
         const char* call;
         QString success;
         QString failure;
-        int publicMessages;   // the fake application echoes an accepted message
+        int publicMessages;  // the fake application echoes an accepted message
         int privateChats;
     };
     const std::vector<Case> cases = {
-        {"public, accepted", "", true, "chat.sendPublicMessage", "SUCCESSFULLY SENT: [chat.sendPublicMessage].", "", 1, 0},
-        {"public, refused", R"(,"chat.sendPublicMessage":{"fault":{"code":"Locked","level":"error"}})",
-         true, "chat.sendPublicMessage", "", "FAILED TO SEND: [chat.sendPublicMessage]:\n - code : Locked\n - level : error", 0,
+        {"public, accepted", "", true, "chat.sendPublicMessage", "SUCCESSFULLY SENT: [chat.sendPublicMessage].", "", 1,
          0},
-        {"private, accepted", "", false, "chat.sendPrivateMessage", "SUCCESSFULLY SENT: [chat.sendPrivateMessage].", "", 0,
-         1},
-        {"private, refused", R"(,"chat.sendPrivateMessage":{"fault":{"code":"NoSuchUser"}})",
-         false, "chat.sendPrivateMessage", "", "FAILED TO SEND: [chat.sendPrivateMessage]:\n - code : NoSuchUser", 0, 0},
+        {"public, refused", R"(,"chat.sendPublicMessage":{"fault":{"code":"Locked","level":"error"}})", true,
+         "chat.sendPublicMessage", "", "FAILED TO SEND: [chat.sendPublicMessage]:\n - code : Locked\n - level : error",
+         0, 0},
+        {"private, accepted", "", false, "chat.sendPrivateMessage", "SUCCESSFULLY SENT: [chat.sendPrivateMessage].", "",
+         0, 1},
+        {"private, refused", R"(,"chat.sendPrivateMessage":{"fault":{"code":"NoSuchUser"}})", false,
+         "chat.sendPrivateMessage", "", "FAILED TO SEND: [chat.sendPrivateMessage]:\n - code : NoSuchUser", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,7 +122,8 @@ TEST(ChatMessageSender, SendsTheTenFieldRecordAndReportsTheOutcome) {
         std::vector<QString> successes, failures;
         m.chatService.sendMessageOnSuccessSignal().add([&](const QString& t) { successes.push_back(t); });
         m.chatService.sendMessageOnFailureSignal().add([&](const QString& t) { failures.push_back(t); });
-        const ChatMessageVO r = c.isPublic ? record("PUBLIC_CHAT", "", "hi <all>") : record("PRIVATE_CHAT", "w_9", "psst");
+        const ChatMessageVO r =
+            c.isPublic ? record("PUBLIC_CHAT", "", "hi <all>") : record("PRIVATE_CHAT", "w_9", "psst");
         if (c.isPublic)
             m.chatService.sendPublicMessage(r);
         else
@@ -133,11 +135,16 @@ TEST(ChatMessageSender, SendsTheTenFieldRecordAndReportsTheOutcome) {
         const QJsonArray args = m.srv.commands(c.call)[0]["args"].toArray();
         ASSERT_EQ(args.size(), 1);
         const QJsonObject sent = members(args[0]);
-        EXPECT_EQ(compact(sent),
-                  compact(QJsonObject{{"chatType", r.chatType}, {"fromUserID", "w_7"}, {"fromUsername", "Ana Lima"},
-                                      {"fromColor", "0"}, {"fromTime", 1767000000123.0}, {"fromTimezoneOffset", 180},
-                                      {"fromLang", "en"}, {"toUserID", r.toUserID}, {"toUsername", r.toUsername},
-                                      {"message", r.message}}));
+        EXPECT_EQ(compact(sent), compact(QJsonObject{{"chatType", r.chatType},
+                                                     {"fromUserID", "w_7"},
+                                                     {"fromUsername", "Ana Lima"},
+                                                     {"fromColor", "0"},
+                                                     {"fromTime", 1767000000123.0},
+                                                     {"fromTimezoneOffset", 180},
+                                                     {"fromLang", "en"},
+                                                     {"toUserID", r.toUserID},
+                                                     {"toUsername", r.toUsername},
+                                                     {"message", r.message}}));
         EXPECT_EQ(successes, c.success.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.success});
         EXPECT_EQ(failures, c.failure.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.failure});
         EXPECT_EQ(m.chat->publicChat().count(), c.publicMessages);

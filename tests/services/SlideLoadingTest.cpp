@@ -10,8 +10,6 @@
 #include <QJsonObject>
 
 #include "../join/FetchSettings.h"
-#include "support/FakeMeetingServer.h"
-#include "support/Wait.h"
 #include "command/LoadSlideCommand.h"
 #include "core/connection/QuorviaConnection.h"
 #include "core/services/IWhiteboardService.h"
@@ -20,6 +18,8 @@
 #include "model/Config.h"
 #include "model/UserSession.h"
 #include "qv/log/Log.h"
+#include "support/FakeMeetingServer.h"
+#include "support/Wait.h"
 
 // Readable failures: the text, not its bytes.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -85,8 +85,9 @@ struct Loading {
     }
     void join(const QString& joinUrl, const QString& configHost) {
         session->setJoinUrl(joinUrl);
-        const QString xml = QStringLiteral("<config><application uri=\"rtmp://127.0.0.1/conference\" host=\"%1\"/></config>")
-                                .arg(configHost.toHtmlEscaped());
+        const QString xml =
+            QStringLiteral("<config><application uri=\"rtmp://127.0.0.1/conference\" host=\"%1\"/></config>")
+                .arg(configHost.toHtmlEscaped());
         session->setConfig(Config::fromXml(xml.toUtf8()));
     }
     // What the command map does for each dispatch of the load signal.
@@ -135,7 +136,9 @@ struct Served {
         srv = std::make_unique<FakeMeetingServer>(o);
         if (srv->started()) ca = std::make_unique<TrustTestCa>(srv->caFile());
     }
-    QString http(const QString& rest) const { return QStringLiteral("http://127.0.0.1:%1").arg(srv->httpPort()) + rest; }
+    QString http(const QString& rest) const {
+        return QStringLiteral("http://127.0.0.1:%1").arg(srv->httpPort()) + rest;
+    }
     QString https(const QString& rest) const {
         return QStringLiteral("https://127.0.0.1:%1").arg(srv->httpsPort()) + rest;
     }
@@ -160,27 +163,62 @@ TEST(LoadSlide, WhichAddressesLoad) {
     const std::vector<Case> cases = {
         {"http from the join's host", s.http(doc), joinHere, "", true, {"simple_shapes-layers"}},
         {"https from the join's host", s.https(doc), joinHere, "", true, {"simple_shapes-layers"}},
-        {"from the configuration's application host only", s.http(doc), "https://meeting.invalid/quorvia/api/join",
-         s.http("/quorvia/api/enter"), true, {"simple_shapes-layers"}},
-        {"a redirect on the same host", s.http("/quorvia/presentation/redirect-same.swf"), joinHere, "", true,
+        {"from the configuration's application host only",
+         s.http(doc),
+         "https://meeting.invalid/quorvia/api/join",
+         s.http("/quorvia/api/enter"),
+         true,
+         {"simple_shapes-layers"}},
+        {"a redirect on the same host",
+         s.http("/quorvia/presentation/redirect-same.swf"),
+         joinHere,
+         "",
+         true,
          {"redirect-same", "simple_shapes-layers"}},
         {"404", s.http("/quorvia/presentation/no-such-slide.swf?token=s3cret"), joinHere, "", false, {"no-such-slide"}},
-        {"over 20 MiB, declared", s.http("/quorvia/presentation/oversized.swf?token=s3cret"), joinHere, "", false,
+        {"over 20 MiB, declared",
+         s.http("/quorvia/presentation/oversized.swf?token=s3cret"),
+         joinHere,
+         "",
+         false,
          {"oversized"}},
-        {"over 20 MiB, not declared", s.http("/quorvia/presentation/oversized-undeclared.swf?token=s3cret"), joinHere, "",
-         false, {"oversized-undeclared"}},
+        {"over 20 MiB, not declared",
+         s.http("/quorvia/presentation/oversized-undeclared.swf?token=s3cret"),
+         joinHere,
+         "",
+         false,
+         {"oversized-undeclared"}},
         {"another host (the same server by another name)",
-         QStringLiteral("http://localhost:%1%2?token=s3cret").arg(s.srv->httpPort()).arg(doc), joinHere,
-         s.http("/quorvia/api/enter"), false, {}},
-        {"a redirect to another host", s.http("/quorvia/presentation/redirect-away.swf?token=s3cret"), joinHere, "", false,
+         QStringLiteral("http://localhost:%1%2?token=s3cret").arg(s.srv->httpPort()).arg(doc),
+         joinHere,
+         s.http("/quorvia/api/enter"),
+         false,
+         {}},
+        {"a redirect to another host",
+         s.http("/quorvia/presentation/redirect-away.swf?token=s3cret"),
+         joinHere,
+         "",
+         false,
          {"redirect-away"}},
-        {"a file: address", "file://" + corpusDir() + "/simple_shapes-layers/document.swf?token=s3cret", joinHere, "",
-         false, {}},
-        {"a file: address naming the join's host", "file://127.0.0.1" + corpusDir() + "/simple_shapes-layers/document.swf",
-         joinHere, "", false, {}},
+        {"a file: address",
+         "file://" + corpusDir() + "/simple_shapes-layers/document.swf?token=s3cret",
+         joinHere,
+         "",
+         false,
+         {}},
+        {"a file: address naming the join's host",
+         "file://127.0.0.1" + corpusDir() + "/simple_shapes-layers/document.swf",
+         joinHere,
+         "",
+         false,
+         {}},
         {"a data: address", "data:application/x-shockwave-flash;base64,RldTCg==?token=s3cret", joinHere, "", false, {}},
-        {"an ftp: address on the join's host", QStringLiteral("ftp://127.0.0.1:%1%2").arg(s.srv->httpPort()).arg(doc),
-         joinHere, "", false, {}},
+        {"an ftp: address on the join's host",
+         QStringLiteral("ftp://127.0.0.1:%1%2").arg(s.srv->httpPort()).arg(doc),
+         joinHere,
+         "",
+         false,
+         {}},
         {"no join and no configuration", s.http(doc), "", "", false, {}},
     };
     int before = 0;
@@ -298,4 +336,3 @@ TEST(LoadSlide, NoSlideNoDownloadNoHistory) {
     l.load(nullptr, "deck-1");
     EXPECT_TRUE(l.whiteboard->requests.empty());
 }
-

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/runtime/CustomRuntimeDPIProvider.h"
 #include "ShellFixture.h"
+#include "core/runtime/CustomRuntimeDPIProvider.h"
 #include "view/navigation/pages/PagesENUM.h"
 
 TEST(Density, ClassOfTheReportedDpi) {
@@ -13,10 +13,22 @@ TEST(Density, ClassOfTheReportedDpi) {
         double dpi;
         int cls;
     } cases[] = {
-        {120, 160}, {199, 160}, {199.9, 160}, {200, 240}, {280, 240}, {280.5, 320}, {281, 320}, {400, 320},
-        {401, 480}, {560, 480}, {561, 640}, {1000, 640},
+        {120, 160},
+        {199, 160},
+        {199.9, 160},
+        {200, 240},
+        {280, 240},
+        {280.5, 320},
+        {281, 320},
+        {400, 320},
+        {401, 480},
+        {560, 480},
+        {561, 640},
+        {1000, 640},
         // A screen that reports no usable dpi is the baseline, not the lowest or highest class.
-        {0, 160}, {-3, 160}, {std::numeric_limits<double>::quiet_NaN(), 160},
+        {0, 160},
+        {-3, 160},
+        {std::numeric_limits<double>::quiet_NaN(), 160},
         {std::numeric_limits<double>::infinity(), 160},
     };
     for (const auto& c : cases) {
@@ -41,15 +53,15 @@ TEST(TabletLandscape, WiderThanHighAndSevenInchesWide) {
         double w, h, dpi;
         bool tablet;
     } cases[] = {
-        {1280, 800, 160, true},    // 8 inches
-        {1280, 800, 200, false},   // 6.4
-        {1120, 800, 160, true},    // exactly 7
+        {1280, 800, 160, true},   // 8 inches
+        {1280, 800, 200, false},  // 6.4
+        {1120, 800, 160, true},   // exactly 7
         {1119, 800, 160, false},
         {800, 1280, 160, false},   // higher than wide
         {1000, 1000, 160, false},  // a square is not landscape
         {1000, 1000, 100, false},
         {360, 640, 160, false},
-        {640, 360, 160, false},    // a phone on its side
+        {640, 360, 160, false},  // a phone on its side
         // dpi 0 counts as 160, never as an infinite width
         {1280, 800, 0, true},
         {640, 360, 0, false},

@@ -20,5 +20,6 @@ TEST(KeyboardMargin, TheKeyboardsHeightWhileItShows) {
         {"a rectangle with no height", true, {0, 640, 360, 0}, 0},
     };
     MainParts parts;
-    for (const auto& row : rows) EXPECT_DOUBLE_EQ(parts.keyboardMargin(row.shown, row.keyboard), row.margin) << row.what;
+    for (const auto& row : rows)
+        EXPECT_DOUBLE_EQ(parts.keyboardMargin(row.shown, row.keyboard), row.margin) << row.what;
 }

@@ -9,9 +9,7 @@
 #include "support/TestPaths.h"
 
 namespace {
-QString bundleDir() {
-    return sourceDir() + "/src/assets/i18n";
-}
+QString bundleDir() { return sourceDir() + "/src/assets/i18n"; }
 QStringList chain(const QStringList& prefs) {
     return ResourceManager::orderLocales(ResourceManager::kSupportedLocales, prefs, ResourceManager::kFallbackLocale);
 }

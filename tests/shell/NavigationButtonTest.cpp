@@ -36,9 +36,8 @@ struct NavigationButtons : ShellFixture {
     void SetUp() override {
         ShellFixture::SetUp();
         ui->pushPage("login");
-        ui->pageChangedSignal().add([this](const std::optional<QString>& p, bool removed, int t) {
-            changes.emplace_back(p, removed, t);
-        });
+        ui->pageChangedSignal().add(
+            [this](const std::optional<QString>& p, bool removed, int t) { changes.emplace_back(p, removed, t); });
         ctx.mediators().viewAdded(&button);
         ASSERT_TRUE(ctx.mediators().hasMediator(&button));
     }
@@ -60,8 +59,13 @@ TEST_F(NavigationButtons, ClickSendsTargetDetailsAndTransitionAsTheyAreThen) {
         {"pushes the first target", {}, {"OpenRoom", "ignored"}, "", 2, {"login", "OpenRoom"}, true},
         {"\"last\" pops with the transition", {"OpenRoom"}, {"last"}, "", 1, {"login"}, true},
         {"the top page with no details is nothing", {"profile"}, {"profile"}, "", 0, {"login", "profile"}, false},
-        {"the top page with details is recorded silently", {"SplitSettings"}, {"SplitSettings"}, "AudioSettings", 0,
-         {"login", "SplitSettings", "SplitSettings"}, false},
+        {"the top page with details is recorded silently",
+         {"SplitSettings"},
+         {"SplitSettings"},
+         "AudioSettings",
+         0,
+         {"login", "SplitSettings", "SplitSettings"},
+         false},
         {"an empty target is ignored", {"OpenRoom"}, {""}, "", 0, {"login", "OpenRoom"}, false},
         {"no target at all is ignored", {"OpenRoom"}, {}, "", 0, {"login", "OpenRoom"}, false},
     };

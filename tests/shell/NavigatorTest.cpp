@@ -29,10 +29,10 @@ public:
 
     static QString describe(const PageTransition& t) {
         switch (t.kind) {
-            case PageTransition::CrossFade: return QString(" fade %1").arg(t.durationMs);
-            case PageTransition::SlideRight: return QString(" right %1").arg(t.durationMs);
-            case PageTransition::SlideLeft: return QString(" left %1").arg(t.durationMs);
-            default: return " at once";
+        case PageTransition::CrossFade: return QString(" fade %1").arg(t.durationMs);
+        case PageTransition::SlideRight: return QString(" right %1").arg(t.durationMs);
+        case PageTransition::SlideLeft: return QString(" left %1").arg(t.durationMs);
+        default: return " at once";
         }
     }
 
@@ -74,24 +74,36 @@ TEST_F(Navigator, PushPopResetAndTransitionTable) {
         std::vector<QString> ops;
         std::vector<QString> views;
     } rows[] = {
-        {"a page is pushed with a cross-fade", {{true, "OpenRoom", 0}}, {"push OpenRoom fade 50"}, {"login", "OpenRoom"}},
+        {"a page is pushed with a cross-fade",
+         {{true, "OpenRoom", 0}},
+         {"push OpenRoom fade 50"},
+         {"login", "OpenRoom"}},
         {"slide to the right", {{true, "OpenRoom", 1}}, {"push OpenRoom right 300"}, {"login", "OpenRoom"}},
         {"slide to the left", {{true, "OpenRoom", 2}}, {"push OpenRoom left 300"}, {"login", "OpenRoom"}},
-        {"an unknown code changes the view at once", {{true, "OpenRoom", 7}}, {"push OpenRoom at once"}, {"login", "OpenRoom"}},
-        {"a non-root pop pops one view", {{true, "OpenRoom", 0}, {true, "RecentRoom", 2}, {false, "", 1}},
-         {"push OpenRoom fade 50", "push RecentRoom left 300", "pop right 300"}, {"login", "OpenRoom"}},
+        {"an unknown code changes the view at once",
+         {{true, "OpenRoom", 7}},
+         {"push OpenRoom at once"},
+         {"login", "OpenRoom"}},
+        {"a non-root pop pops one view",
+         {{true, "OpenRoom", 0}, {true, "RecentRoom", 2}, {false, "", 1}},
+         {"push OpenRoom fade 50", "push RecentRoom left 300", "pop right 300"},
+         {"login", "OpenRoom"}},
         {"a root page resets the views",
          {{true, "OpenRoom", 0}, {true, "RecentRoom", 0}, {true, "participants", 2}},
-         {"push OpenRoom fade 50", "push RecentRoom fade 50", "reset participants left 300"}, {"participants"}},
+         {"push OpenRoom fade 50", "push RecentRoom fade 50", "reset participants left 300"},
+         {"participants"}},
         {"chat over chatrooms, and back rebuilds chatrooms",
          {{true, "chatrooms", 0}, {true, "chat", 2}, {false, "", 0}},
-         {"reset chatrooms fade 50", "push chat left 300", "reset chatrooms fade 50"}, {"chatrooms"}},
+         {"reset chatrooms fade 50", "push chat left 300", "reset chatrooms fade 50"},
+         {"chatrooms"}},
         {"moving between root pages keeps one view",
          {{true, "chatrooms", 0}, {true, "participants", 0}, {true, "chatrooms", 0}},
-         {"reset chatrooms fade 50", "reset participants fade 50", "reset chatrooms fade 50"}, {"chatrooms"}},
+         {"reset chatrooms fade 50", "reset participants fade 50", "reset chatrooms fade 50"},
+         {"chatrooms"}},
         {"leaving the exit page onto a root page rebuilds it",
          {{true, "videochat", 0}, {true, "Exit", 0}, {false, "", 0}},
-         {"reset videochat fade 50", "push Exit fade 50", "reset videochat fade 50"}, {"videochat"}},
+         {"reset videochat fade 50", "push Exit fade 50", "reset videochat fade 50"},
+         {"videochat"}},
         {"popping past a root page shows the page below it",
          {{true, "presentation", 0}, {true, "profile", 0}, {false, "", 0}, {false, "", 0}},
          {"reset presentation fade 50", "push profile fade 50", "reset presentation fade 50", "reset login fade 50"},
@@ -107,8 +119,10 @@ TEST_F(Navigator, PushPopResetAndTransitionTable) {
         view.stack = {"login"};
         view.log.clear();
         for (const auto& s : row.steps) {
-            if (s.push) ui->pushPage(s.page, {}, s.transition);
-            else ui->popPage(s.transition);
+            if (s.push)
+                ui->pushPage(s.page, {}, s.transition);
+            else
+                ui->popPage(s.transition);
         }
         EXPECT_EQ(view.log, row.ops);
         EXPECT_EQ(view.stack, row.views);

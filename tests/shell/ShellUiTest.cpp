@@ -15,30 +15,52 @@
 #include "model/UserList.h"
 #include "model/UserSession.h"
 #include "model/UserUISession.h"
+#include "support/TestPaths.h"
 #include "view/navigation/pages/PagesENUM.h"
 #include "view/skins/IconRenderer.h"
-#include "support/TestPaths.h"
 
 namespace {
 
 const QStringList kIcons = {
-    "ic_access_time_black_32dip", "ic_account_circle_black_32dip", "ic_account_circle_black_72dip",
-    "ic_close_black_32dip", "ic_desktop_windows_black_32dip", "ic_exit_to_app_black_32dip",
-    "ic_fast_forward_black_32dip", "ic_fast_rewind_black_32dip", "ic_fiber_manual_record_black_48dip",
-    "ic_hearing_black_32dip", "ic_keyboard_arrow_left_black_48dip", "ic_keyboard_arrow_right_black_32dip",
-    "ic_lock_outline_black_32dip", "ic_mic_black_32dip", "ic_mic_black_48dip", "ic_mic_none_black_32dip",
-    "ic_mic_off_black_32dip", "ic_mic_off_black_48dip", "ic_pan_tool_black_32dip",
-    "ic_question_answer_black_32dip", "ic_rotate_right_black_32dip", "ic_send_black_32dip",
-    "ic_sentiment_dissatisfied_black_32dip", "ic_sentiment_satisfied_black_32dip", "ic_settings_black_48dip",
-    "ic_supervisor_account_black_32dip", "ic_switch_video_black_32dip", "ic_thumb_down_black_32dip",
-    "ic_thumb_up_black_32dip", "ic_videocam_black_32dip", "ic_videocam_black_48dip",
-    "ic_volume_down_black_32dip", "ic_volume_up_black_32dip", "ic_zelto_iconballoon_144dip",
-    "ic_zelto_iconballoon_72dip", "1477445563_device_board_presentation_content_chart_glyph_32dip",
+    "ic_access_time_black_32dip",
+    "ic_account_circle_black_32dip",
+    "ic_account_circle_black_72dip",
+    "ic_close_black_32dip",
+    "ic_desktop_windows_black_32dip",
+    "ic_exit_to_app_black_32dip",
+    "ic_fast_forward_black_32dip",
+    "ic_fast_rewind_black_32dip",
+    "ic_fiber_manual_record_black_48dip",
+    "ic_hearing_black_32dip",
+    "ic_keyboard_arrow_left_black_48dip",
+    "ic_keyboard_arrow_right_black_32dip",
+    "ic_lock_outline_black_32dip",
+    "ic_mic_black_32dip",
+    "ic_mic_black_48dip",
+    "ic_mic_none_black_32dip",
+    "ic_mic_off_black_32dip",
+    "ic_mic_off_black_48dip",
+    "ic_pan_tool_black_32dip",
+    "ic_question_answer_black_32dip",
+    "ic_rotate_right_black_32dip",
+    "ic_send_black_32dip",
+    "ic_sentiment_dissatisfied_black_32dip",
+    "ic_sentiment_satisfied_black_32dip",
+    "ic_settings_black_48dip",
+    "ic_supervisor_account_black_32dip",
+    "ic_switch_video_black_32dip",
+    "ic_thumb_down_black_32dip",
+    "ic_thumb_up_black_32dip",
+    "ic_videocam_black_32dip",
+    "ic_videocam_black_48dip",
+    "ic_volume_down_black_32dip",
+    "ic_volume_up_black_32dip",
+    "ic_zelto_iconballoon_144dip",
+    "ic_zelto_iconballoon_72dip",
+    "1477445563_device_board_presentation_content_chart_glyph_32dip",
 };
 
-QString screens() {
-    return screensDir();
-}
+QString screens() { return screensDir(); }
 
 int opaquePixels(const QImage& img) {
     int n = 0;
@@ -299,7 +321,7 @@ TEST(QtRuntimeTest, DpiSettingOverridesTheScreen) {
     const struct {
         const char* value;
         std::optional<double> dpi;
-    } cases[] = {{"160", 160.0}, {"213.5", 213.5}, {"0", std::nullopt}, {"-4", std::nullopt},
+    } cases[] = {{"160", 160.0},        {"213.5", 213.5},      {"0", std::nullopt},   {"-4", std::nullopt},
                  {"abc", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt}, {"", std::nullopt}};
     for (const auto& c : cases) {
         qputenv("QV_SCREEN_DPI", c.value);

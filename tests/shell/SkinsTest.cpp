@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -30,7 +30,8 @@ struct Skins : ::testing::Test {
     // Made inside the root's window, so that it is laid out, drawn and can be pressed.
     QQuickItem* make(const QString& body) {
         QQmlComponent c(root->engine());
-        c.setData(("import QtQuick\nimport QtQuick.Controls\nimport Quorvia\n" + body).toUtf8(), QUrl("qrc:/skin-test.qml"));
+        c.setData(("import QtQuick\nimport QtQuick.Controls\nimport Quorvia\n" + body).toUtf8(),
+                  QUrl("qrc:/skin-test.qml"));
         QObject* o = c.create();
         EXPECT_NE(o, nullptr) << c.errorString().toStdString();
         auto* item = qobject_cast<QQuickItem*>(o);
@@ -53,10 +54,12 @@ struct Skins : ::testing::Test {
     }
     static QObject* part(QObject* skin, const char* name) { return skin->findChild<QObject*>(name); }
     void press(QQuickItem* item) {
-        QTest::mousePress(root->window(), Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+        QTest::mousePress(root->window(), Qt::LeftButton, {},
+                          item->mapToScene(item->boundingRect().center()).toPoint());
     }
     void release(QQuickItem* item) {
-        QTest::mouseRelease(root->window(), Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+        QTest::mouseRelease(root->window(), Qt::LeftButton, {},
+                            item->mapToScene(item->boundingRect().center()).toPoint());
     }
 
     std::vector<QQuickItem*> made;
@@ -75,27 +78,64 @@ TEST_F(Skins, NamedPartsAndStates) {
         QStringList parts;
         QStringList states;
     } rows[] = {
-        {"NavigationButtonSkin", "NavigationButton { width: 60; height: 50; skin: NavigationButtonSkin {} }", true,
-         {"image", "notification"}, kButtonStates},
-        {"TopButtonSkin", "NavigationButton { width: 50; height: 50; skin: TopButtonSkin {} }", true, {}, kButtonStates},
-        {"TopToolBarSkin", "TopToolBarSkin { width: 300; height: 56 }", false, {"contentGroup"}, {"disabled", "normal"}},
-        {"PushToTalkBtnSkin", "NavigationButton { width: 96; height: 96; skin: PushToTalkBtnSkin {} }", true,
-         {"ellipse", "micIcon"}, kButtonStates},
-        {"VideoAudioSettingsBtnSkin", "NavigationButton { width: 300; height: 56; label: \"Audio\"; skin: VideoAudioSettingsBtnSkin {} }",
-         true, {"iconImage", "labelDisplay"}, kButtonStates},
-        {"UserSettingsParticipantBtnSkin", "NavigationButton { width: 300; height: 48; skin: UserSettingsParticipantBtnSkin {} }",
-         true, {"labelDisplay"}, kButtonStates},
-        {"SendMsgBtnSkin", "NavigationButton { width: 48; height: 48; skin: SendMsgBtnSkin {} }", true, {}, kButtonStates},
-        {"GuestResponseBtnSkin", "NavigationButton { width: 40; height: 40; skin: GuestResponseBtnSkin {} }", true, {},
+        {"NavigationButtonSkin",
+         "NavigationButton { width: 60; height: 50; skin: NavigationButtonSkin {} }",
+         true,
+         {"image", "notification"},
          kButtonStates},
-        {"NewMessagesButtonSkin", "NavigationButton { label: \"3\"; skin: NewMessagesButtonSkin {} }", true,
-         {"labelDisplay"}, kButtonStates},
-        {"ProfileViewContainerSkin", "ProfileViewContainerSkin { width: 300; height: 200 }", false, {"contentGroup"},
+        {"TopButtonSkin",
+         "NavigationButton { width: 50; height: 50; skin: TopButtonSkin {} }",
+         true,
+         {},
+         kButtonStates},
+        {"TopToolBarSkin",
+         "TopToolBarSkin { width: 300; height: 56 }",
+         false,
+         {"contentGroup"},
+         {"disabled", "normal"}},
+        {"PushToTalkBtnSkin",
+         "NavigationButton { width: 96; height: 96; skin: PushToTalkBtnSkin {} }",
+         true,
+         {"ellipse", "micIcon"},
+         kButtonStates},
+        {"VideoAudioSettingsBtnSkin",
+         "NavigationButton { width: 300; height: 56; label: \"Audio\"; skin: VideoAudioSettingsBtnSkin {} }",
+         true,
+         {"iconImage", "labelDisplay"},
+         kButtonStates},
+        {"UserSettingsParticipantBtnSkin",
+         "NavigationButton { width: 300; height: 48; skin: UserSettingsParticipantBtnSkin {} }",
+         true,
+         {"labelDisplay"},
+         kButtonStates},
+        {"SendMsgBtnSkin",
+         "NavigationButton { width: 48; height: 48; skin: SendMsgBtnSkin {} }",
+         true,
+         {},
+         kButtonStates},
+        {"GuestResponseBtnSkin",
+         "NavigationButton { width: 40; height: 40; skin: GuestResponseBtnSkin {} }",
+         true,
+         {},
+         kButtonStates},
+        {"NewMessagesButtonSkin",
+         "NavigationButton { label: \"3\"; skin: NewMessagesButtonSkin {} }",
+         true,
+         {"labelDisplay"},
+         kButtonStates},
+        {"ProfileViewContainerSkin",
+         "ProfileViewContainerSkin { width: 300; height: 200 }",
+         false,
+         {"contentGroup"},
          {"normal", "disabled"}},
         {"IconSkin", "IconSkin { styleName: \"iconStyle micIconStyle\" }", false, {"imageDisplay"}, kImageStates},
         {"QVALogoSkin", "QVALogoSkin {}", false, {"imageDisplay"}, kImageStates},
-        {"RadioButtonSkin", "RadioButton { id: r; text: \"One\"; indicator: null; contentItem: RadioButtonSkin { hostComponent: r } }",
-         false, {}, {"up", "over", "down", "disabled", "upAndSelected", "overAndSelected", "downAndSelected", "disabledAndSelected"}},
+        {"RadioButtonSkin",
+         "RadioButton { id: r; text: \"One\"; indicator: null; contentItem: RadioButtonSkin { hostComponent: r } }",
+         false,
+         {},
+         {"up", "over", "down", "disabled", "upAndSelected", "overAndSelected", "downAndSelected",
+          "disabledAndSelected"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.skin);
@@ -110,7 +150,8 @@ TEST_F(Skins, NamedPartsAndStates) {
 }
 
 TEST_F(Skins, ButtonSkinsFollowTheirHostsState) {
-    QQuickItem* host = make("NavigationButton { width: 80; height: 50; icon: \"ic_mic_black_32dip\"; skin: NavigationButtonSkin {} }");
+    QQuickItem* host =
+        make("NavigationButton { width: 80; height: 50; icon: \"ic_mic_black_32dip\"; skin: NavigationButtonSkin {} }");
     ASSERT_NE(host, nullptr);
     QObject* skin = skinOf(host);
     QObject* background = part(skin, "background");
@@ -183,7 +224,8 @@ TEST_F(Skins, MicrophoneButtonSkinDrawsItsBackgroundImageStyle) {
 }
 
 TEST_F(Skins, RadioButtonShowsTheDotWhenSelected) {
-    QQuickItem* radio = make("RadioButton { id: r; text: \"One\"; indicator: null; contentItem: RadioButtonSkin { hostComponent: r } }");
+    QQuickItem* radio = make(
+        "RadioButton { id: r; text: \"One\"; indicator: null; contentItem: RadioButtonSkin { hostComponent: r } }");
     ASSERT_NE(radio, nullptr);
     auto* skin = radio->property("contentItem").value<QQuickItem*>();
     QObject* dot = part(skin, "dot");

@@ -72,8 +72,10 @@ struct TopBar : ShellFixture {
         ASSERT_TRUE(session);
         users = session->userList();
         // Record what the controls ask for, beside the commands.
-        ctx.injector().get<MicrophoneMuteSignal>()->add([this](const std::shared_ptr<User>& u) { muteRequests.push_back(u); });
-        ctx.injector().get<ShareCameraSignal>()->add([this](const bool& on, const QString& pos) { cameraRequests.emplace_back(on, pos); });
+        ctx.injector().get<MicrophoneMuteSignal>()->add(
+            [this](const std::shared_ptr<User>& u) { muteRequests.push_back(u); });
+        ctx.injector().get<ShareCameraSignal>()->add(
+            [this](const bool& on, const QString& pos) { cameraRequests.emplace_back(on, pos); });
         session->setUserId("me1");
         auto me = std::make_shared<User>();
         me->setUserID("me1");
@@ -103,9 +105,15 @@ TEST_F(TopBar, MicrophoneButtonFollowsVoiceAndMicrophoneFlags) {
         {"joins the conference", [&] { users->userJoinAudio("me1", "v1", false, false); }, true, false},
         {"the microphone works", [&] { session->setMicEnabled(true); }, true, false},
         {"the microphone fails", [&] { session->setMicEnabled(false); }, false, false},
-        {"a voice change ignores the microphone flag", [&] { users->userJoinAudio("me1", "v1", false, false); }, true, false},
+        {"a voice change ignores the microphone flag", [&] { users->userJoinAudio("me1", "v1", false, false); }, true,
+         false},
         {"the server mutes the user", [&] { users->userMuteChange("v1", true); }, true, true},
-        {"another user's changes are not ours", [&] { users->userJoinAudio("other", "v2", false, false); users->userLeaveAudio("other"); }, true, true},
+        {"another user's changes are not ours",
+         [&] {
+             users->userJoinAudio("other", "v2", false, false);
+             users->userLeaveAudio("other");
+         },
+         true, true},
         {"unmuted", [&] { users->userMuteChange("v1", false); }, true, false},
         {"leaves the conference", [&] { users->userLeaveAudio("me1"); }, false, false},
         {"microphone without the conference", [&] { session->setMicEnabled(true); }, false, false},

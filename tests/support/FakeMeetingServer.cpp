@@ -9,10 +9,14 @@
 FakeMeetingServer::FakeMeetingServer(const Options& options) {
     const QString script = sourceDir() + QStringLiteral("/tests/fake/") + options.script;
     QStringList args{script,
-                     QStringLiteral("--scenario"), options.scenario,
-                     QStringLiteral("--log"), dir_.filePath(QStringLiteral("requests.json")),
-                     QStringLiteral("--http-port"), options.httpPort,
-                     QStringLiteral("--https-port"), options.httpsPort,
+                     QStringLiteral("--scenario"),
+                     options.scenario,
+                     QStringLiteral("--log"),
+                     dir_.filePath(QStringLiteral("requests.json")),
+                     QStringLiteral("--http-port"),
+                     options.httpPort,
+                     QStringLiteral("--https-port"),
+                     options.httpsPort,
                      QStringLiteral("--tls-dir"),
                      options.tlsDir.isEmpty() ? dir_.filePath(QStringLiteral("tls")) : options.tlsDir};
     if (!options.slidesDir.isEmpty()) args << QStringLiteral("--slides-dir") << options.slidesDir;

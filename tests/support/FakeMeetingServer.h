@@ -14,7 +14,7 @@ class FakeMeetingServer {
 public:
     struct Options {
         QString scenario = QStringLiteral("ok");
-        QString httpPort = QStringLiteral("0");   // "0" a free port, "off" no listener
+        QString httpPort = QStringLiteral("0");  // "0" a free port, "off" no listener
         QString httpsPort = QStringLiteral("0");
         // Where the test CA and the server certificate are kept; made once per folder. Empty:
         // a folder of this server's own.

@@ -25,8 +25,8 @@ public:
         f.close();
         log_ = dir_.filePath("log.jsonl");
         proc_.setProgram("python3");
-        proc_.setArguments({sourceDir() + "/tests/fake/rtmp_server.py", "--script",
-                            script_, "--log", log_, "--lifetime", "60"});
+        proc_.setArguments(
+            {sourceDir() + "/tests/fake/rtmp_server.py", "--script", script_, "--log", log_, "--lifetime", "60"});
         proc_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         proc_.start();
         proc_.waitForStarted(5000);

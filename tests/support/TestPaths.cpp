@@ -2,13 +2,9 @@
 
 #include <QDir>
 
-QString sourceDir() {
-    return qEnvironmentVariable("QV_SOURCE_DIR", QStringLiteral("."));
-}
+QString sourceDir() { return qEnvironmentVariable("QV_SOURCE_DIR", QStringLiteral(".")); }
 
-QString binaryDir() {
-    return qEnvironmentVariable("QV_BINARY_DIR", QDir::tempPath());
-}
+QString binaryDir() { return qEnvironmentVariable("QV_BINARY_DIR", QDir::tempPath()); }
 
 QString screensDir() {
     const QString dir = binaryDir() + QStringLiteral("/screens");

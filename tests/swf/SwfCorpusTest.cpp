@@ -29,8 +29,7 @@ struct Known {
     double maxOffShare;
 };
 
-const std::map<QString, Known>& knownDifferences()
-{
+const std::map<QString, Known>& knownDifferences() {
     static const std::map<QString, Known> known = {
         {QStringLiteral("simple_shapes-masks"),
          {QStringLiteral("the expected picture draws masked content without anti-aliasing, we anti-alias it; "
@@ -44,45 +43,39 @@ const std::map<QString, Known>& knownDifferences()
     return known;
 }
 
-QString corpusDir()
-{
-    if (const char* env = std::getenv("QV_SWF_CORPUS"))
-        return QString::fromLocal8Bit(env);
+QString corpusDir() {
+    if (const char* env = std::getenv("QV_SWF_CORPUS")) return QString::fromLocal8Bit(env);
     // The shared folder stands beside the checkout (or beside the folder of worktrees).
     QDir dir(QString::fromLocal8Bit(std::getenv("QV_SOURCE_DIR") ? std::getenv("QV_SOURCE_DIR") : "."));
     for (int up = 0; up < 4; ++up) {
         const QString candidate = dir.absoluteFilePath(QStringLiteral("shared/swf-corpus"));
-        if (QDir(candidate).exists())
-            return candidate;
-        if (!dir.cdUp())
-            break;
+        if (QDir(candidate).exists()) return candidate;
+        if (!dir.cdUp()) break;
     }
     return QString();
 }
 
-double offShare(const QImage& got, const QImage& want, int tolerance)
-{
+double offShare(const QImage& got, const QImage& want, int tolerance) {
     qint64 off = 0;
     for (int y = 0; y < want.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(got.constScanLine(y));
         const auto* b = reinterpret_cast<const QRgb*>(want.constScanLine(y));
         for (int x = 0; x < want.width(); ++x) {
-            if (std::abs(qRed(a[x]) - qRed(b[x])) > tolerance || std::abs(qGreen(a[x]) - qGreen(b[x])) > tolerance
-                || std::abs(qBlue(a[x]) - qBlue(b[x])) > tolerance || std::abs(qAlpha(a[x]) - qAlpha(b[x])) > tolerance)
+            if (std::abs(qRed(a[x]) - qRed(b[x])) > tolerance || std::abs(qGreen(a[x]) - qGreen(b[x])) > tolerance ||
+                std::abs(qBlue(a[x]) - qBlue(b[x])) > tolerance || std::abs(qAlpha(a[x]) - qAlpha(b[x])) > tolerance)
                 ++off;
         }
     }
     return double(off) / (double(want.width()) * want.height());
 }
 
-TEST(SwfCorpus, EveryDocumentRendersLikeItsExpectedPicture)
-{
+TEST(SwfCorpus, EveryDocumentRendersLikeItsExpectedPicture) {
     const QString root = corpusDir();
     ASSERT_FALSE(root.isEmpty()) << "the SWF corpus (shared/swf-corpus) was not found; set QV_SWF_CORPUS";
     const QStringList docs = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     ASSERT_FALSE(docs.isEmpty());
-    const QString outDir = QString::fromLocal8Bit(std::getenv("QV_BINARY_DIR") ? std::getenv("QV_BINARY_DIR") : ".")
-                           + QStringLiteral("/swf-corpus-out");
+    const QString outDir = QString::fromLocal8Bit(std::getenv("QV_BINARY_DIR") ? std::getenv("QV_BINARY_DIR") : ".") +
+                           QStringLiteral("/swf-corpus-out");
     QDir().mkpath(outDir);
 
     for (const QString& name : docs) {
@@ -110,9 +103,11 @@ TEST(SwfCorpus, EveryDocumentRendersLikeItsExpectedPicture)
         const auto known = knownDifferences().find(name);
         const bool isKnown = known != knownDifferences().end();
         std::printf("[corpus] %-45s %6.2f%% of pixels off%s\n", qPrintable(name), share * 100,
-                    isKnown ? qPrintable(QStringLiteral("  (known difference: ") + known->second.reason + QLatin1Char(')')) : "");
+                    isKnown
+                        ? qPrintable(QStringLiteral("  (known difference: ") + known->second.reason + QLatin1Char(')'))
+                        : "");
         EXPECT_LE(share, isKnown ? known->second.maxOffShare : kMaxOffShare);
     }
 }
 
-} // namespace
+}  // namespace

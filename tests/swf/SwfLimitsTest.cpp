@@ -14,19 +14,16 @@ namespace {
 
 constexpr int T = 20;
 
-::testing::AssertionResult refused(const QByteArray& doc, const char* reason, const qv::swf::Limits& limits = {})
-{
+::testing::AssertionResult refused(const QByteArray& doc, const char* reason, const qv::swf::Limits& limits = {}) {
     const auto r = qv::swf::load(doc, limits);
-    if (r.picture)
-        return ::testing::AssertionFailure() << "the document was accepted";
+    if (r.picture) return ::testing::AssertionFailure() << "the document was accepted";
     if (!r.error.startsWith(QStringLiteral("cannot render: ")) || !r.error.contains(QLatin1String(reason)))
         return ::testing::AssertionFailure() << "error \"" << r.error.toStdString() << "\" does not say " << reason;
     return ::testing::AssertionSuccess();
 }
 
 // Everything the reader handles, in one document.
-QByteArray richDocument(Compression c = Compression::None)
-{
+QByteArray richDocument(Compression c = Compression::None) {
     SwfWriter doc(10, 80, 60);
     doc.background(QColor(10, 20, 30));
     QImage bmp(3, 2, QImage::Format_ARGB32);
@@ -70,7 +67,8 @@ QByteArray richDocument(Compression c = Compression::None)
     }
     text.u8(0);
     doc.tag(11, text.data());
-    doc.tag(39, SwfWriter::spriteBody(4, {{26, SwfWriter::placeBody(1, 1, 0, 0, 0.5, 0)}, {26, SwfWriter::placeBody(2, 3, 0, 0, 1, 0)}}));
+    doc.tag(39, SwfWriter::spriteBody(
+                    4, {{26, SwfWriter::placeBody(1, 1, 0, 0, 0.5, 0)}, {26, SwfWriter::placeBody(2, 3, 0, 0, 1, 0)}}));
     doc.place(1, 1);
     doc.place(2, 4, 30 * T, 10 * T, 1, 3);
     doc.place(3, 3);
@@ -79,8 +77,7 @@ QByteArray richDocument(Compression c = Compression::None)
     return doc.finish(c);
 }
 
-TEST(SwfLimits, NotADocument)
-{
+TEST(SwfLimits, NotADocument) {
     const struct {
         QByteArray bytes;
         const char* reason;
@@ -88,11 +85,12 @@ TEST(SwfLimits, NotADocument)
         {QByteArray(), "truncated"},
         {QByteArray("FWS"), "truncated"},
         {QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00", 13), "malformed"},
-        {QByteArray("FWS\x0a\x04\x00\x00\x00", 8), "malformed"},         // length below the header
-        {QByteArray("FWS\x0a\x10\x00\x00\x00\x00", 9), "malformed"},     // an empty frame
-        {QByteArray("FWS\x0a\x40\x00\x00\x00\x78", 9), "truncated"},     // the frame rectangle cut short
+        {QByteArray("FWS\x0a\x04\x00\x00\x00", 8), "malformed"},      // length below the header
+        {QByteArray("FWS\x0a\x10\x00\x00\x00\x00", 9), "malformed"},  // an empty frame
+        {QByteArray("FWS\x0a\x40\x00\x00\x00\x78", 9), "truncated"},  // the frame rectangle cut short
         {QByteArray("CWS\x0a\x40\x00\x00\x00garbage-not-zlib", 24), "malformed"},
-        {QByteArray("ZWS\x0a\x40\x00\x00\x00\x05\x00\x00\x00\x5d\x00\x00\x10\x00\xff\xff\xff\xff\xff", 22), "cannot render"},
+        {QByteArray("ZWS\x0a\x40\x00\x00\x00\x05\x00\x00\x00\x5d\x00\x00\x10\x00\xff\xff\xff\xff\xff", 22),
+         "cannot render"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes.toHex().toStdString());
@@ -100,8 +98,7 @@ TEST(SwfLimits, NotADocument)
     }
 }
 
-TEST(SwfLimits, EveryTruncationOfARealDocumentEndsCleanly)
-{
+TEST(SwfLimits, EveryTruncationOfARealDocumentEndsCleanly) {
     for (Compression c : {Compression::None, Compression::Zlib, Compression::Lzma}) {
         const QByteArray doc = richDocument(c);
         const auto full = qv::swf::load(doc);
@@ -124,8 +121,7 @@ TEST(SwfLimits, EveryTruncationOfARealDocumentEndsCleanly)
     }
 }
 
-TEST(SwfLimits, DocumentsOverALimitAreRefused)
-{
+TEST(SwfLimits, DocumentsOverALimitAreRefused) {
     // A sprite chain: each sprite places the one before it at `copies` depths.
     auto spriteChain = [](int levels, int copies) {
         SwfWriter doc(8, 10, 10);
@@ -134,8 +130,7 @@ TEST(SwfLimits, DocumentsOverALimitAreRefused)
         doc.tag(2, s.body(1, QRect(0, 0, T, T)));
         for (int i = 0; i < levels; ++i) {
             std::vector<std::pair<int, QByteArray>> tags;
-            for (int k = 0; k < copies; ++k)
-                tags.push_back({26, SwfWriter::placeBody(k + 1, i + 1, k, 0, 1, 0)});
+            for (int k = 0; k < copies; ++k) tags.push_back({26, SwfWriter::placeBody(k + 1, i + 1, k, 0, 1, 0)});
             doc.tag(39, SwfWriter::spriteBody(i + 2, tags));
         }
         doc.place(1, levels + 1);
@@ -145,8 +140,7 @@ TEST(SwfLimits, DocumentsOverALimitAreRefused)
         SwfWriter doc(8, 10, 10);
         ShapeWriter s(1);
         std::vector<std::pair<int, int>> pts;
-        for (int i = 0; i < edges; ++i)
-            pts.push_back({i % 2 ? 100 : 0, i * 3});
+        for (int i = 0; i < edges; ++i) pts.push_back({i % 2 ? 100 : 0, i * 3});
         s.polygon(pts, 0, s.solid(Qt::red));
         doc.tag(2, s.body(1, QRect(0, 0, 200, 200)));
         doc.place(1, 1);
@@ -189,7 +183,7 @@ TEST(SwfLimits, DocumentsOverALimitAreRefused)
     };
     auto lyingLength = [] {
         QByteArray doc = SwfWriter(8, 10, 10).finish(Compression::Zlib);
-        doc[7] = char(0x7F); // claims almost 2 GiB once decompressed
+        doc[7] = char(0x7F);  // claims almost 2 GiB once decompressed
         return doc;
     };
 
@@ -212,17 +206,24 @@ TEST(SwfLimits, DocumentsOverALimitAreRefused)
     EXPECT_TRUE(refused(spriteChain(40, 1), "nest"));
     EXPECT_TRUE(refused(spriteChain(25, 2), "drawing operations"));
     // A shape of few points drawn 2^12 times through sprites.
-    EXPECT_TRUE(refused(spriteChain(12, 2), "points to draw", [] { qv::swf::Limits l; l.maxDrawnPoints = 10'000; return l; }()));
+    EXPECT_TRUE(refused(spriteChain(12, 2), "points to draw", [] {
+        qv::swf::Limits l;
+        l.maxDrawnPoints = 10'000;
+        return l;
+    }()));
     EXPECT_TRUE(qv::swf::load(spriteChain(12, 2), drawn).picture);
-    EXPECT_TRUE(refused(richDocument(), "shapes", [] { qv::swf::Limits l; l.maxShapes = 0; return l; }()));
+    EXPECT_TRUE(refused(richDocument(), "shapes", [] {
+        qv::swf::Limits l;
+        l.maxShapes = 0;
+        return l;
+    }()));
     // Under the same limits, smaller documents of each kind are fine.
     EXPECT_TRUE(qv::swf::load(manyEdges(20), small).picture);
     EXPECT_TRUE(qv::swf::load(spriteChain(30, 1)).picture);
     EXPECT_TRUE(qv::swf::load(spriteChain(10, 2)).picture);
 }
 
-TEST(SwfLimits, DocumentsCostlyToPaintAreRefusedAtLoad)
-{
+TEST(SwfLimits, DocumentsCostlyToPaintAreRefusedAtLoad) {
     // Each of these took seconds to paint at 1280x720 though it holds few points.
     const struct {
         const char* name;
@@ -260,8 +261,7 @@ TEST(SwfLimits, DocumentsCostlyToPaintAreRefusedAtLoad)
     EXPECT_TRUE(qv::swf::load(tallFillEdges(300), generous).picture);
 }
 
-TEST(SwfLimits, BitmapMemoryCountsTransformedCopies)
-{
+TEST(SwfLimits, BitmapMemoryCountsTransformedCopies) {
     // The first two would take 256 MiB and 80 MiB of pixels.
     EXPECT_TRUE(refused(bitmaps(4, 4096), "too many bitmap pixels"));
     EXPECT_TRUE(refused(colourTransformedCopies(2048, 4), "too many bitmap pixels"));
@@ -270,8 +270,7 @@ TEST(SwfLimits, BitmapMemoryCountsTransformedCopies)
     EXPECT_TRUE(qv::swf::load(colourTransformedCopies(2048, 2)).picture);
 }
 
-TEST(SwfLimits, MalformedRecordsAreRefused)
-{
+TEST(SwfLimits, MalformedRecordsAreRefused) {
     auto withTag = [](int code, const QByteArray& body) {
         SwfWriter doc(8, 10, 10);
         doc.tag(code, body);
@@ -281,7 +280,7 @@ TEST(SwfLimits, MalformedRecordsAreRefused)
     badFill.u16(1);
     badFill.rect(0, 20, 0, 20);
     badFill.u8(1);
-    badFill.u8(0x77); // no such fill style
+    badFill.u8(0x77);  // no such fill style
     BitWriter badFormat;
     badFormat.u16(1);
     badFormat.u8(9);
@@ -292,7 +291,7 @@ TEST(SwfLimits, MalformedRecordsAreRefused)
     shortPixels.u8(5);
     shortPixels.u16(4);
     shortPixels.u16(4);
-    shortPixels.bytes(zlib(QByteArray(10, '\0'))); // 64 bytes needed
+    shortPixels.bytes(zlib(QByteArray(10, '\0')));  // 64 bytes needed
     BitWriter badAlphaOffset;
     badAlphaOffset.u16(1);
     badAlphaOffset.u32(5000);
@@ -300,7 +299,7 @@ TEST(SwfLimits, MalformedRecordsAreRefused)
     BitWriter badGlyphs;
     badGlyphs.u16(1);
     badGlyphs.u16(4);
-    badGlyphs.u16(900); // second glyph beyond the tag
+    badGlyphs.u16(900);  // second glyph beyond the tag
     badGlyphs.u8(0x10);
     BitWriter notImage;
     notImage.u16(1);
@@ -310,17 +309,18 @@ TEST(SwfLimits, MalformedRecordsAreRefused)
         // Edges that walk out past any real coordinate, 60000 twips at a time.
         ShapeWriter s(1);
         std::vector<std::pair<int, int>> pts;
-        for (int i = 0; i < 6000; ++i)
-            pts.push_back({i * 60000, (i % 2) * 20});
+        for (int i = 0; i < 6000; ++i) pts.push_back({i * 60000, (i % 2) * 20});
         s.polygon(pts, 0, s.solid(Qt::red));
         farEdge.bytes(s.body(1, QRect(0, 0, 20, 20)));
     }
     // A last tag whose long-form length (1000) runs past the end of the document.
     QByteArray longTag = withTag(9, QByteArray(3, '\0'));
     longTag.chop(4);
-    longTag.append(QByteArray("\xBF\x00\xE8\x03\x00\x00" "abc", 9));
-    for (int i = 0; i < 4; ++i)
-        longTag[4 + i] = char((longTag.size() >> (8 * i)) & 0xFF);
+    longTag.append(
+        QByteArray("\xBF\x00\xE8\x03\x00\x00"
+                   "abc",
+                   9));
+    for (int i = 0; i < 4; ++i) longTag[4 + i] = char((longTag.size() >> (8 * i)) & 0xFF);
 
     const struct {
         const char* name;
@@ -342,4 +342,4 @@ TEST(SwfLimits, MalformedRecordsAreRefused)
     }
 }
 
-} // namespace
+}  // namespace

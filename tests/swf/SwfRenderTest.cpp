@@ -17,17 +17,15 @@ using namespace qv::swf::test;
 
 namespace {
 
-constexpr int T = 20; // twips per pixel
+constexpr int T = 20;  // twips per pixel
 
-QImage render(const QByteArray& doc, QSize size = QSize(), qreal dpr = 1)
-{
+QImage render(const QByteArray& doc, QSize size = QSize(), qreal dpr = 1) {
     const auto r = qv::swf::load(doc);
     if (!r.picture) {
         ADD_FAILURE() << r.error.toStdString();
         return QImage();
     }
-    if (size.isEmpty())
-        size = r.picture->naturalSize().toSize();
+    if (size.isEmpty()) size = r.picture->naturalSize().toSize();
     QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
@@ -44,21 +42,20 @@ QImage render(const QByteArray& doc, QSize size = QSize(), qreal dpr = 1)
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
-::testing::AssertionResult near(const QImage& img, int x, int y, const QColor& want, int tol = 3)
-{
-    if (img.isNull())
-        return ::testing::AssertionFailure() << "no image";
+::testing::AssertionResult near(const QImage& img, int x, int y, const QColor& want, int tol = 3) {
+    if (img.isNull()) return ::testing::AssertionFailure() << "no image";
     const QColor got = QColor::fromRgba(img.pixel(x, y));
-    if (std::abs(got.red() - want.red()) <= tol && std::abs(got.green() - want.green()) <= tol
-        && std::abs(got.blue() - want.blue()) <= tol && std::abs(got.alpha() - want.alpha()) <= tol)
+    if (std::abs(got.red() - want.red()) <= tol && std::abs(got.green() - want.green()) <= tol &&
+        std::abs(got.blue() - want.blue()) <= tol && std::abs(got.alpha() - want.alpha()) <= tol)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << qPrintable(got.name(QColor::HexArgb))
-                                         << ", expected " << qPrintable(want.name(QColor::HexArgb)) << " within " << tol;
+    return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is "
+                                         << qPrintable(got.name(QColor::HexArgb)) << ", expected "
+                                         << qPrintable(want.name(QColor::HexArgb)) << " within " << tol;
 }
 
 // A document with one shape placed at depth 1.
-QByteArray oneShape(ShapeWriter& s, int version = 8, QColor bg = Qt::white, int w = 100, int h = 100, int shapeTag = 32)
-{
+QByteArray oneShape(ShapeWriter& s, int version = 8, QColor bg = Qt::white, int w = 100, int h = 100,
+                    int shapeTag = 32) {
     SwfWriter doc(version, w, h);
     doc.background(bg);
     doc.tag(shapeTag, s.body(1, QRect(0, 0, w * T, h * T)));
@@ -66,8 +63,7 @@ QByteArray oneShape(ShapeWriter& s, int version = 8, QColor bg = Qt::white, int 
     return doc.finish();
 }
 
-TEST(SwfRender, SolidFillOnBackgroundAtAnySizeAndPixelRatio)
-{
+TEST(SwfRender, SolidFillOnBackgroundAtAnySizeAndPixelRatio) {
     ShapeWriter s(1);
     s.rect(10 * T, 10 * T, 40 * T, 40 * T, s.solid(QColor(255, 0, 0)));
     const QByteArray doc = oneShape(s, 8, QColor(0, 0, 255), 100, 100, 2);
@@ -97,8 +93,7 @@ TEST(SwfRender, SolidFillOnBackgroundAtAnySizeAndPixelRatio)
     EXPECT_TRUE(near(hidpi, 19, 19, Qt::blue));
 }
 
-TEST(SwfRender, GradientFillsFollowTheirMatrixAndStops)
-{
+TEST(SwfRender, GradientFillsFollowTheirMatrixAndStops) {
     // The gradient square (32768 twips) is scaled onto the 100-pixel frame: scale 2000/32768.
     const double scale = 2000.0 / 32768;
     const std::vector<Stop> bw = {{0, QColor(0, 0, 0)}, {255, QColor(255, 255, 255)}};
@@ -106,7 +101,7 @@ TEST(SwfRender, GradientFillsFollowTheirMatrixAndStops)
         const char* name;
         int type;
         double focal;
-        std::vector<std::tuple<int, int, int>> probes; // x, y, grey level
+        std::vector<std::tuple<int, int, int>> probes;  // x, y, grey level
     };
     const std::vector<Case> cases = {
         // Linear: grey rises with x from 0 at the left edge to 255 at the right.
@@ -122,22 +117,19 @@ TEST(SwfRender, GradientFillsFollowTheirMatrixAndStops)
         ShapeWriter s(4);
         s.rect(0, 0, 100 * T, 100 * T, s.gradient(c.type, bw, scale, 50 * T, 50 * T, 0, c.focal));
         const QImage img = render(oneShape(s, 8, Qt::white, 100, 100, 83));
-        for (const auto& [x, y, g] : c.probes)
-            EXPECT_TRUE(near(img, x, y, QColor(g, g, g), 8));
+        for (const auto& [x, y, g] : c.probes) EXPECT_TRUE(near(img, x, y, QColor(g, g, g), 8));
     }
 
     // Repeat spread: a gradient over 0..25 pixels starts again every 25 pixels.
     ShapeWriter s(3);
     s.rect(0, 0, 100 * T, 100 * T, s.gradient(0x10, bw, scale / 4, 250, 0, 2));
     const QImage img = render(oneShape(s));
-    for (int x : {12, 37, 62, 87})
-        EXPECT_TRUE(near(img, x, 50, QColor(128, 128, 128), 8)) << x;
+    for (int x : {12, 37, 62, 87}) EXPECT_TRUE(near(img, x, 50, QColor(128, 128, 128), 8)) << x;
     EXPECT_TRUE(near(img, 26, 50, QColor(10, 10, 10), 12));
 }
 
 // Grey level of a black-to-white gradient at position t of its square, after spreading.
-int spreadGrey(double t, int spread)
-{
+int spreadGrey(double t, int spread) {
     if (spread == 0) {
         t = std::clamp(t, 0.0, 1.0);
     } else if (spread == 1) {
@@ -149,8 +141,7 @@ int spreadGrey(double t, int spread)
     return int(std::lround(t * 255));
 }
 
-TEST(SwfRender, GradientsSpreadOverShapesFarLargerThanTheirSquare)
-{
+TEST(SwfRender, GradientsSpreadOverShapesFarLargerThanTheirSquare) {
     // The gradient square is 20 pixels wide, centred on (30, 30) of a 100-pixel frame filled
     // edge to edge by the shape, so most of the shape lies outside the square.
     const double scale = 400.0 / 32768;
@@ -172,8 +163,7 @@ TEST(SwfRender, GradientsSpreadOverShapesFarLargerThanTheirSquare)
         ShapeWriter s(4);
         s.rect(0, 0, 100 * T, 100 * T, s.gradient(c.type, redGreen, scale, centre, centre, 0, c.focal));
         const QImage img = render(oneShape(s, 8, Qt::blue, 100, 100, 83));
-        for (const auto& [x, y, want] : c.probes)
-            EXPECT_TRUE(near(img, x, y, want, 6)) << x << "," << y;
+        for (const auto& [x, y, want] : c.probes) EXPECT_TRUE(near(img, x, y, want, 6)) << x << "," << y;
     }
 
     // Reflect and repeat: the gradient runs again and again out to the far corners.
@@ -196,8 +186,7 @@ TEST(SwfRender, GradientsSpreadOverShapesFarLargerThanTheirSquare)
     }
 }
 
-TEST(SwfRender, StopsAtOneRatioMakeAHardEdge)
-{
+TEST(SwfRender, StopsAtOneRatioMakeAHardEdge) {
     ShapeWriter s(3);
     const std::vector<Stop> stops = {{0, Qt::red}, {128, Qt::red}, {128, Qt::blue}, {255, Qt::blue}};
     s.rect(0, 0, 100 * T, 100 * T, s.gradient(0x10, stops, 2000.0 / 32768, 50 * T, 0));
@@ -206,8 +195,7 @@ TEST(SwfRender, StopsAtOneRatioMakeAHardEdge)
     EXPECT_TRUE(near(img, 55, 50, Qt::blue));
 }
 
-TEST(SwfRender, LineStylesStrokeThePathWithTheirWidth)
-{
+TEST(SwfRender, LineStylesStrokeThePathWithTheirWidth) {
     ShapeWriter s(3);
     const int line = s.line(4 * T, QColor(0, 128, 0));
     s.polyline({{10 * T, 50 * T}, {90 * T, 50 * T}}, line);
@@ -221,8 +209,7 @@ TEST(SwfRender, LineStylesStrokeThePathWithTheirWidth)
     EXPECT_TRUE(near(img, 95, 50, Qt::white));
 }
 
-TEST(SwfRender, LinesThinnerThanAPixelStayVisible)
-{
+TEST(SwfRender, LinesThinnerThanAPixelStayVisible) {
     // A hairline (width 0) and a line a fifth of a pixel wide, each through the middle of a
     // pixel row: both are drawn one pixel wide rather than fading away.
     ShapeWriter s(3);
@@ -235,8 +222,7 @@ TEST(SwfRender, LinesThinnerThanAPixelStayVisible)
     EXPECT_TRUE(near(img, 50, 32, Qt::white));
 }
 
-TEST(SwfRender, EvenOddUnlessTheShapeAsksForWinding)
-{
+TEST(SwfRender, EvenOddUnlessTheShapeAsksForWinding) {
     // Two nested squares drawn the same way round: a hole under even-odd, solid under winding.
     for (bool winding : {false, true}) {
         SCOPED_TRACE(winding ? "winding" : "even-odd");
@@ -253,8 +239,7 @@ TEST(SwfRender, EvenOddUnlessTheShapeAsksForWinding)
     }
 }
 
-TEST(SwfRender, LosslessBitmapsClippedAndRepeated)
-{
+TEST(SwfRender, LosslessBitmapsClippedAndRepeated) {
     // A 2x2 bitmap, each pixel scaled to 10x10 screen pixels (matrix scale 10 px = 200 twips).
     QImage bmp(2, 2, QImage::Format_ARGB32);
     bmp.setPixel(0, 0, qRgb(255, 0, 0));
@@ -297,8 +282,7 @@ TEST(SwfRender, LosslessBitmapsClippedAndRepeated)
     }
 }
 
-TEST(SwfRender, TranslucentLosslessBitmapBlendsOverTheBackground)
-{
+TEST(SwfRender, TranslucentLosslessBitmapBlendsOverTheBackground) {
     QImage bmp(1, 1, QImage::Format_ARGB32);
     bmp.setPixel(0, 0, qRgba(255, 0, 0, 128));
     SwfWriter doc(8, 40, 40);
@@ -311,8 +295,7 @@ TEST(SwfRender, TranslucentLosslessBitmapBlendsOverTheBackground)
     EXPECT_TRUE(near(img, 20, 20, QColor(255, 127, 127), 3));
 }
 
-TEST(SwfRender, JpegBitmapsWithSharedTablesAndAlpha)
-{
+TEST(SwfRender, JpegBitmapsWithSharedTablesAndAlpha) {
     QImage src(16, 16, QImage::Format_RGB32);
     src.fill(QColor(40, 160, 220));
     const QByteArray jpeg = jpegBytes(src);
@@ -322,8 +305,7 @@ TEST(SwfRender, JpegBitmapsWithSharedTablesAndAlpha)
     auto withBitmap = [&](const std::vector<std::pair<int, QByteArray>>& bitmapTags) {
         SwfWriter doc(8, 40, 40);
         doc.background(Qt::white);
-        for (const auto& [code, body] : bitmapTags)
-            doc.tag(code, body);
+        for (const auto& [code, body] : bitmapTags) doc.tag(code, body);
         ShapeWriter s(3);
         s.rect(0, 0, 32 * T, 32 * T, s.bitmap(0x41, 7, 2 * T, 0, 0));
         doc.tag(32, s.body(1, QRect(0, 0, 640, 640)));
@@ -372,8 +354,7 @@ TEST(SwfRender, JpegBitmapsWithSharedTablesAndAlpha)
 }
 
 // A font whose glyph 0 is a full em square and glyph 1 a square in the lower-left quarter.
-QByteArray squareFont(int tag, int id, int em)
-{
+QByteArray squareFont(int tag, int id, int em) {
     ShapeWriter full(1), quarter(1);
     full.rect(0, -em, em, em, 1);
     quarter.rect(0, -em / 2, em / 2, em / 2, 1);
@@ -387,13 +368,13 @@ QByteArray squareFont(int tag, int id, int em)
         w.bytes(g1);
         return w.data();
     }
-    w.u8(0);    // no layout, narrow offsets and codes
-    w.u8(0);    // language
-    w.u8(0);    // empty name
-    w.u16(2);   // glyphs
-    w.u16(6);   // offsets from the start of the offset table
+    w.u8(0);   // no layout, narrow offsets and codes
+    w.u8(0);   // language
+    w.u8(0);   // empty name
+    w.u16(2);  // glyphs
+    w.u16(6);  // offsets from the start of the offset table
     w.u16(6 + int(g0.size()));
-    w.u16(6 + int(g0.size() + g1.size())); // code table
+    w.u16(6 + int(g0.size() + g1.size()));  // code table
     w.bytes(g0);
     w.bytes(g1);
     w.u16('A');
@@ -401,13 +382,13 @@ QByteArray squareFont(int tag, int id, int em)
     return w.data();
 }
 
-TEST(SwfRender, StaticTextDrawsFontGlyphsAtItsHeightAndAdvances)
-{
+TEST(SwfRender, StaticTextDrawsFontGlyphsAtItsHeightAndAdvances) {
     struct Case {
         const char* name;
         int fontTag, textTag, em;
     };
-    for (const Case& c : {Case{"DefineFont + DefineText", 10, 11, 1024}, Case{"DefineFont3 + DefineText2", 75, 33, 20480}}) {
+    for (const Case& c :
+         {Case{"DefineFont + DefineText", 10, 11, 1024}, Case{"DefineFont3 + DefineText2", 75, 33, 20480}}) {
         SCOPED_TRACE(c.name);
         SwfWriter doc(8, 100, 60);
         doc.tag(c.fontTag, squareFont(c.fontTag, 3, c.em));
@@ -415,8 +396,8 @@ TEST(SwfRender, StaticTextDrawsFontGlyphsAtItsHeightAndAdvances)
         t.u16(4);
         t.rect(0, 2000, 0, 1200);
         t.matrix();
-        t.u8(1); // glyph bits
-        t.u8(12); // advance bits
+        t.u8(1);   // glyph bits
+        t.u8(12);  // advance bits
         // Font 3 at 20 pixels, dark red, baseline at (10, 40) pixels.
         t.u8(0x80 | 0x08 | 0x04 | 0x01 | 0x02);
         t.u16(3);
@@ -428,32 +409,33 @@ TEST(SwfRender, StaticTextDrawsFontGlyphsAtItsHeightAndAdvances)
         t.u16(40 * T);
         t.u16(20 * T);
         t.u8(2);
-        t.ub(0, 1); t.sb(30 * T, 12); // full square, then advance 30 px
-        t.ub(1, 1); t.sb(30 * T, 12); // quarter square
+        t.ub(0, 1);
+        t.sb(30 * T, 12);  // full square, then advance 30 px
+        t.ub(1, 1);
+        t.sb(30 * T, 12);  // quarter square
         t.align();
         t.u8(0);
         doc.tag(c.textTag, t.data());
         doc.place(1, 4);
         const QImage img = render(doc.finish());
         const QColor red(128, 0, 0);
-        EXPECT_TRUE(near(img, 20, 30, red));   // inside the full square (10..30, 20..40)
+        EXPECT_TRUE(near(img, 20, 30, red));  // inside the full square (10..30, 20..40)
         EXPECT_TRUE(near(img, 11, 21, red));
         EXPECT_TRUE(near(img, 32, 30, Qt::white));
-        EXPECT_TRUE(near(img, 45, 35, red));   // the quarter square (40..50, 30..40)
+        EXPECT_TRUE(near(img, 45, 35, red));  // the quarter square (40..50, 30..40)
         EXPECT_TRUE(near(img, 45, 25, Qt::white));
         EXPECT_TRUE(near(img, 55, 35, Qt::white));
     }
 }
 
-TEST(SwfRender, EditTextIsDrawnAsPlainTextInItsBorder)
-{
+TEST(SwfRender, EditTextIsDrawnAsPlainTextInItsBorder) {
     SwfWriter doc(8, 200, 60);
     BitWriter e;
     e.u16(2);
     e.rect(10 * T, 190 * T, 10 * T, 50 * T);
-    e.u8(0x80 | 0x04 | 0x01); // has text, colour, font
-    e.u8(0x08 | 0x02);        // border, HTML
-    e.u16(9);                 // font id (not defined: the field falls back to a plain font)
+    e.u8(0x80 | 0x04 | 0x01);  // has text, colour, font
+    e.u8(0x08 | 0x02);         // border, HTML
+    e.u16(9);                  // font id (not defined: the field falls back to a plain font)
     e.u16(24 * T);
     e.rgba(QColor(0, 0, 200));
     e.string("");
@@ -461,19 +443,17 @@ TEST(SwfRender, EditTextIsDrawnAsPlainTextInItsBorder)
     doc.tag(37, e.data());
     doc.place(1, 2);
     const QImage img = render(doc.finish());
-    EXPECT_TRUE(near(img, 10, 30, Qt::black));  // left border
-    EXPECT_TRUE(near(img, 100, 50, Qt::black)); // bottom border
-    EXPECT_TRUE(near(img, 195, 30, Qt::white)); // outside
+    EXPECT_TRUE(near(img, 10, 30, Qt::black));   // left border
+    EXPECT_TRUE(near(img, 100, 50, Qt::black));  // bottom border
+    EXPECT_TRUE(near(img, 195, 30, Qt::white));  // outside
     // Some of the field is in the text colour, and no markup is drawn.
     int blue = 0;
     for (int y = 12; y < 48; ++y)
-        for (int x = 12; x < 188; ++x)
-            blue += near(img, x, y, QColor(0, 0, 200), 40) ? 1 : 0;
+        for (int x = 12; x < 188; ++x) blue += near(img, x, y, QColor(0, 0, 200), 40) ? 1 : 0;
     EXPECT_GT(blue, 20);
 }
 
-TEST(SwfRender, SpriteFirstFrameWithComposedMatricesAndRemoval)
-{
+TEST(SwfRender, SpriteFirstFrameWithComposedMatricesAndRemoval) {
     SwfWriter doc(8, 100, 100);
     ShapeWriter a(1), b(1);
     a.rect(0, 0, 10 * T, 10 * T, a.solid(Qt::red));
@@ -489,21 +469,20 @@ TEST(SwfRender, SpriteFirstFrameWithComposedMatricesAndRemoval)
     move.u16(1);
     move.matrix(1, 0, 0, 1, 0, 0);
     doc.tag(39, SwfWriter::spriteBody(3, {{26, SwfWriter::placeBody(1, 1, 20 * T, 0, 2, 0)},
-                                         {26, SwfWriter::placeBody(2, 2, 0, 0, 1, 0)},
-                                         {28, remove.data()},
-                                         {1, QByteArray()},
-                                         {26, move.data()}}));
+                                          {26, SwfWriter::placeBody(2, 2, 0, 0, 1, 0)},
+                                          {28, remove.data()},
+                                          {1, QByteArray()},
+                                          {26, move.data()}}));
     doc.place(1, 3, 10 * T, 30 * T);
     const QImage img = render(doc.finish());
     // Red covers (30..50, 30..50) in the frame.
     EXPECT_TRUE(near(img, 31, 31, Qt::red));
     EXPECT_TRUE(near(img, 49, 49, Qt::red));
     EXPECT_TRUE(near(img, 52, 40, Qt::white));
-    EXPECT_TRUE(near(img, 15, 35, Qt::white)); // blue was removed
+    EXPECT_TRUE(near(img, 15, 35, Qt::white));  // blue was removed
 }
 
-TEST(SwfRender, ColourTransformsMultiplyAndAdd)
-{
+TEST(SwfRender, ColourTransformsMultiplyAndAdd) {
     SwfWriter doc(8, 100, 100);
     ShapeWriter s(3);
     s.rect(0, 0, 50 * T, 100 * T, s.solid(QColor(200, 100, 50)));
@@ -517,8 +496,7 @@ TEST(SwfRender, ColourTransformsMultiplyAndAdd)
     EXPECT_TRUE(near(img, 75, 50, Qt::white));
 }
 
-TEST(SwfRender, ColourTransformsApplyToBitmapsInStraightColour)
-{
+TEST(SwfRender, ColourTransformsApplyToBitmapsInStraightColour) {
     // Each case: a one-pixel bitmap stretched over the frame, drawn over white under a transform.
     const struct {
         const char* name;
@@ -548,8 +526,7 @@ TEST(SwfRender, ColourTransformsApplyToBitmapsInStraightColour)
     }
 }
 
-TEST(SwfRender, ClipLayerMasksTheDepthsItCoversOnly)
-{
+TEST(SwfRender, ClipLayerMasksTheDepthsItCoversOnly) {
     SwfWriter doc(8, 100, 100);
     ShapeWriter mask(1), red(1), blue(1);
     mask.circle(50 * T, 50 * T, 20 * T, mask.solid(Qt::black));
@@ -558,36 +535,34 @@ TEST(SwfRender, ClipLayerMasksTheDepthsItCoversOnly)
     doc.tag(2, mask.body(1, QRect(0, 0, 2000, 2000)));
     doc.tag(2, red.body(2, QRect(0, 0, 2000, 2000)));
     doc.tag(2, blue.body(3, QRect(0, 0, 2000, 2000)));
-    doc.place(1, 1, 0, 0, 1, 2); // clips depth 2 only
+    doc.place(1, 1, 0, 0, 1, 2);  // clips depth 2 only
     doc.place(2, 2);
     doc.place(3, 3);
     const QImage img = render(doc.finish());
-    EXPECT_TRUE(near(img, 50, 40, Qt::red));   // red inside the circle
-    EXPECT_TRUE(near(img, 10, 10, Qt::white)); // red outside it is masked away
-    EXPECT_TRUE(near(img, 10, 90, Qt::blue));  // blue is above the clip's range
+    EXPECT_TRUE(near(img, 50, 40, Qt::red));    // red inside the circle
+    EXPECT_TRUE(near(img, 10, 10, Qt::white));  // red outside it is masked away
+    EXPECT_TRUE(near(img, 10, 90, Qt::blue));   // blue is above the clip's range
     EXPECT_TRUE(near(img, 50, 60, Qt::blue));
 }
 
-TEST(SwfRender, DepthOrderAndIgnoredTagsDrawNothing)
-{
+TEST(SwfRender, DepthOrderAndIgnoredTagsDrawNothing) {
     SwfWriter doc(8, 100, 100);
     ShapeWriter a(1), b(1);
     a.rect(0, 0, 60 * T, 60 * T, a.solid(Qt::red));
     b.rect(40 * T, 40 * T, 60 * T, 60 * T, b.solid(Qt::blue));
     doc.tag(2, a.body(1, QRect(0, 0, 2000, 2000)));
     doc.tag(2, b.body(2, QRect(0, 0, 2000, 2000)));
-    doc.tag(12, QByteArray("\x96\x05\x00\x00hello\x00\x1d\x00", 12)); // a script
-    doc.tag(57, QByteArray("http://127.0.0.1/x.swf\0\x01\x00\x01\x00y\0", 27)); // an import
-    doc.tag(7, QByteArray(20, '\x01'));                                // a button
-    doc.place(2, 1); // red above blue by depth, though placed first
+    doc.tag(12, QByteArray("\x96\x05\x00\x00hello\x00\x1d\x00", 12));            // a script
+    doc.tag(57, QByteArray("http://127.0.0.1/x.swf\0\x01\x00\x01\x00y\0", 27));  // an import
+    doc.tag(7, QByteArray(20, '\x01'));                                          // a button
+    doc.place(2, 1);  // red above blue by depth, though placed first
     doc.place(1, 2);
     const QImage img = render(doc.finish());
     EXPECT_TRUE(near(img, 50, 50, Qt::red));
     EXPECT_TRUE(near(img, 90, 90, Qt::blue));
 }
 
-TEST(SwfRender, PlaceObjectMovesReplacesAndHides)
-{
+TEST(SwfRender, PlaceObjectMovesReplacesAndHides) {
     SwfWriter doc(10, 100, 100);
     ShapeWriter a(1), b(1), c(1);
     a.rect(0, 0, 20 * T, 20 * T, a.solid(Qt::red));
@@ -597,12 +572,12 @@ TEST(SwfRender, PlaceObjectMovesReplacesAndHides)
     doc.tag(2, b.body(2, QRect(0, 0, 400, 400)));
     doc.tag(2, c.body(3, QRect(0, 0, 400, 400)));
     doc.place(1, 1);
-    BitWriter move; // depth 1 moves to (50, 0)
+    BitWriter move;  // depth 1 moves to (50, 0)
     move.u8(0x01 | 0x04);
     move.u16(1);
     move.matrix(1, 0, 0, 1, 50 * T, 0);
     doc.tag(26, move.data());
-    BitWriter replaceEmpty; // a replacement at empty depth 2 places blue at (0, 50)
+    BitWriter replaceEmpty;  // a replacement at empty depth 2 places blue at (0, 50)
     replaceEmpty.u8(0x01 | 0x02 | 0x04);
     replaceEmpty.u16(2);
     replaceEmpty.u16(2);
@@ -613,12 +588,12 @@ TEST(SwfRender, PlaceObjectMovesReplacesAndHides)
     for (int visible : {0, 1}) {
         BitWriter p3;
         p3.u8(0x02 | 0x04);
-        p3.u8(0x20 | 0x01); // has visibility, has filters
+        p3.u8(0x20 | 0x01);  // has visibility, has filters
         p3.u16(3 + visible);
         p3.u16(3);
         p3.matrix(1, 0, 0, 1, visible ? 0 : 50 * T, visible ? 0 : 50 * T);
-        p3.u8(1);           // one filter
-        p3.u8(1);           // blur
+        p3.u8(1);  // one filter
+        p3.u8(1);  // blur
         p3.bytes(QByteArray(9, '\x01'));
         p3.u8(visible);
         doc.tag(70, p3.data());
@@ -630,8 +605,7 @@ TEST(SwfRender, PlaceObjectMovesReplacesAndHides)
     EXPECT_TRUE(near(img, 60, 60, Qt::white));
 }
 
-TEST(SwfRender, CompressedDocumentsRenderAsTheirPlainForm)
-{
+TEST(SwfRender, CompressedDocumentsRenderAsTheirPlainForm) {
     ShapeWriter s(3);
     s.circle(50 * T, 50 * T, 30 * T, s.gradient(0x12, {{0, Qt::yellow}, {255, Qt::darkGreen}}, 0.1, 1000, 1000));
     SwfWriter doc(10, 100, 100);
@@ -643,4 +617,4 @@ TEST(SwfRender, CompressedDocumentsRenderAsTheirPlainForm)
     EXPECT_TRUE(near(plain, 50, 50, Qt::yellow, 8));
 }
 
-} // namespace
+}  // namespace

@@ -11,8 +11,7 @@ using namespace qv::swf::test;
 
 namespace {
 
-QByteArray redSquareDoc()
-{
+QByteArray redSquareDoc() {
     SwfWriter doc(8, 64, 48);
     doc.background(Qt::white);
     ShapeWriter s(1);
@@ -22,8 +21,7 @@ QByteArray redSquareDoc()
     return doc.finish(Compression::Zlib);
 }
 
-TEST(SwfSlideRenderer, LoadsReportsItsSizeAndPaintsIntoTheTarget)
-{
+TEST(SwfSlideRenderer, LoadsReportsItsSizeAndPaintsIntoTheTarget) {
     SwfSlideRenderer r;
     EXPECT_FALSE(r.loaded());
     EXPECT_TRUE(r.naturalSize().isEmpty());
@@ -45,8 +43,7 @@ TEST(SwfSlideRenderer, LoadsReportsItsSizeAndPaintsIntoTheTarget)
     EXPECT_EQ(QColor(img.pixel(200, 30)), QColor(Qt::white));
 }
 
-TEST(SwfSlideRenderer, AFailedLoadLeavesItEmptyWithTheReason)
-{
+TEST(SwfSlideRenderer, AFailedLoadLeavesItEmptyWithTheReason) {
     SwfSlideRenderer r;
     ASSERT_TRUE(r.load(redSquareDoc()));
     EXPECT_FALSE(r.load(QByteArray("FWS\x0a\xff\xff\x00\x00", 8)));
@@ -56,9 +53,9 @@ TEST(SwfSlideRenderer, AFailedLoadLeavesItEmptyWithTheReason)
     QImage img(10, 10, QImage::Format_ARGB32);
     img.fill(Qt::black);
     QPainter p(&img);
-    r.paint(&p, QRectF(0, 0, 10, 10)); // draws nothing, and does not crash
+    r.paint(&p, QRectF(0, 0, 10, 10));  // draws nothing, and does not crash
     p.end();
     EXPECT_EQ(QColor(img.pixel(5, 5)), QColor(Qt::black));
 }
 
-} // namespace
+}  // namespace

@@ -10,8 +10,7 @@
 
 namespace qv::swf::test {
 
-void BitWriter::ub(uint32_t v, int n)
-{
+void BitWriter::ub(uint32_t v, int n) {
     for (int i = n - 1; i >= 0; --i) {
         acc_ = (acc_ << 1) | ((v >> i) & 1u);
         if (++used_ == 8) {
@@ -22,41 +21,35 @@ void BitWriter::ub(uint32_t v, int n)
     }
 }
 
-void BitWriter::align()
-{
-    if (used_ > 0)
-        ub(0, 8 - used_);
+void BitWriter::align() {
+    if (used_ > 0) ub(0, 8 - used_);
 }
 
-int BitWriter::sbits(int64_t v)
-{
+int BitWriter::sbits(int64_t v) {
     int n = 1;
-    while (v < -(int64_t(1) << (n - 1)) || v >= (int64_t(1) << (n - 1)))
-        ++n;
+    while (v < -(int64_t(1) << (n - 1)) || v >= (int64_t(1) << (n - 1))) ++n;
     return n;
 }
 
-int BitWriter::ubits(uint64_t v)
-{
+int BitWriter::ubits(uint64_t v) {
     int n = 0;
-    while (n < 64 && (v >> n) != 0)
-        ++n;
+    while (n < 64 && (v >> n) != 0) ++n;
     return n;
 }
 
-void BitWriter::rect(int xmin, int xmax, int ymin, int ymax)
-{
+void BitWriter::rect(int xmin, int xmax, int ymin, int ymax) {
     align();
     int n = 1;
-    for (int v : {xmin, xmax, ymin, ymax})
-        n = std::max(n, sbits(v));
+    for (int v : {xmin, xmax, ymin, ymax}) n = std::max(n, sbits(v));
     ub(uint32_t(n), 5);
-    sb(xmin, n); sb(xmax, n); sb(ymin, n); sb(ymax, n);
+    sb(xmin, n);
+    sb(xmax, n);
+    sb(ymin, n);
+    sb(ymax, n);
     align();
 }
 
-void BitWriter::matrix(double a, double b, double c, double d, int tx, int ty)
-{
+void BitWriter::matrix(double a, double b, double c, double d, int tx, int ty) {
     align();
     auto fx = [](double v) { return int32_t(std::lround(v * 65536)); };
     if (a != 1 || d != 1) {
@@ -86,27 +79,22 @@ void BitWriter::matrix(double a, double b, double c, double d, int tx, int ty)
     align();
 }
 
-void BitWriter::cxform(bool withAlpha, const int mult[4], const int add[4])
-{
+void BitWriter::cxform(bool withAlpha, const int mult[4], const int add[4]) {
     align();
     const int channels = withAlpha ? 4 : 3;
     int n = 1;
-    for (int i = 0; i < channels; ++i)
-        n = std::max({n, sbits(mult[i]), sbits(add[i])});
-    ub(1, 1); // add terms
-    ub(1, 1); // multiply terms
+    for (int i = 0; i < channels; ++i) n = std::max({n, sbits(mult[i]), sbits(add[i])});
+    ub(1, 1);  // add terms
+    ub(1, 1);  // multiply terms
     ub(uint32_t(n), 4);
-    for (int i = 0; i < channels; ++i)
-        sb(mult[i], n);
-    for (int i = 0; i < channels; ++i)
-        sb(add[i], n);
+    for (int i = 0; i < channels; ++i) sb(mult[i], n);
+    for (int i = 0; i < channels; ++i) sb(add[i], n);
     align();
 }
 
 // --- shapes ---
 
-int ShapeWriter::solid(const QColor& c)
-{
+int ShapeWriter::solid(const QColor& c) {
     BitWriter w;
     w.u8(0x00);
     version_ >= 3 ? w.rgba(c) : w.rgb(c);
@@ -114,8 +102,8 @@ int ShapeWriter::solid(const QColor& c)
     return int(fills_.size());
 }
 
-int ShapeWriter::gradient(int type, const std::vector<Stop>& stops, double scale, int tx, int ty, int spread, double focal)
-{
+int ShapeWriter::gradient(int type, const std::vector<Stop>& stops, double scale, int tx, int ty, int spread,
+                          double focal) {
     BitWriter w;
     w.u8(type);
     w.matrix(scale, 0, 0, scale, tx, ty);
@@ -124,14 +112,12 @@ int ShapeWriter::gradient(int type, const std::vector<Stop>& stops, double scale
         w.u8(s.ratio);
         version_ >= 3 ? w.rgba(s.color) : w.rgb(s.color);
     }
-    if (type == 0x13)
-        w.u16(int(std::lround(focal * 256)) & 0xFFFF);
+    if (type == 0x13) w.u16(int(std::lround(focal * 256)) & 0xFFFF);
     fills_.push_back(w.data());
     return int(fills_.size());
 }
 
-int ShapeWriter::bitmap(int type, int bitmapId, double scale, int tx, int ty)
-{
+int ShapeWriter::bitmap(int type, int bitmapId, double scale, int tx, int ty) {
     BitWriter w;
     w.u8(type);
     w.u16(bitmapId);
@@ -140,12 +126,17 @@ int ShapeWriter::bitmap(int type, int bitmapId, double scale, int tx, int ty)
     return int(fills_.size());
 }
 
-int ShapeWriter::line(int widthTwips, const QColor& c)
-{
+int ShapeWriter::line(int widthTwips, const QColor& c) {
     BitWriter w;
     w.u16(widthTwips);
     if (version_ >= 4) {
-        w.ub(0, 2); w.ub(0, 2); w.ub(0, 1); w.ub(0, 4); w.ub(0, 4); w.ub(0, 1); w.ub(0, 2);
+        w.ub(0, 2);
+        w.ub(0, 2);
+        w.ub(0, 1);
+        w.ub(0, 4);
+        w.ub(0, 4);
+        w.ub(0, 1);
+        w.ub(0, 2);
         w.rgba(c);
     } else {
         version_ >= 3 ? w.rgba(c) : w.rgb(c);
@@ -154,8 +145,7 @@ int ShapeWriter::line(int widthTwips, const QColor& c)
     return int(lines_.size());
 }
 
-void ShapeWriter::styleChange(bool move, int x, int y, int fill0, int fill1, int line, bool f0, bool f1, bool l)
-{
+void ShapeWriter::styleChange(bool move, int x, int y, int fill0, int fill1, int line, bool f0, bool f1, bool l) {
     records_.push_back({Record::Style, move, x, y, 0, 0, fill0, fill1, line, f0, f1, l});
     if (move) {
         x_ = x;
@@ -163,22 +153,19 @@ void ShapeWriter::styleChange(bool move, int x, int y, int fill0, int fill1, int
     }
 }
 
-void ShapeWriter::lineTo(int x, int y)
-{
+void ShapeWriter::lineTo(int x, int y) {
     records_.push_back({Record::Line, false, x - x_, y - y_, 0, 0, 0, 0, 0, false, false, false});
     x_ = x;
     y_ = y;
 }
 
-void ShapeWriter::curveTo(int cx, int cy, int ax, int ay)
-{
+void ShapeWriter::curveTo(int cx, int cy, int ax, int ay) {
     records_.push_back({Record::Curve, false, cx - x_, cy - y_, ax - cx, ay - cy, 0, 0, 0, false, false, false});
     x_ = ax;
     y_ = ay;
 }
 
-void ShapeWriter::rect(int x, int y, int w, int h, int fill1, int line)
-{
+void ShapeWriter::rect(int x, int y, int w, int h, int fill1, int line) {
     styleChange(true, x, y, 0, fill1, line, true, true, true);
     lineTo(x + w, y);
     lineTo(x + w, y + h);
@@ -186,34 +173,29 @@ void ShapeWriter::rect(int x, int y, int w, int h, int fill1, int line)
     lineTo(x, y);
 }
 
-void ShapeWriter::polygon(const std::vector<std::pair<int, int>>& pts, int fill0, int fill1, int line)
-{
+void ShapeWriter::polygon(const std::vector<std::pair<int, int>>& pts, int fill0, int fill1, int line) {
     styleChange(true, pts[0].first, pts[0].second, fill0, fill1, line, true, true, true);
-    for (size_t i = 1; i < pts.size(); ++i)
-        lineTo(pts[i].first, pts[i].second);
+    for (size_t i = 1; i < pts.size(); ++i) lineTo(pts[i].first, pts[i].second);
     lineTo(pts[0].first, pts[0].second);
 }
 
-void ShapeWriter::circle(int cx, int cy, int r, int fill1)
-{
+void ShapeWriter::circle(int cx, int cy, int r, int fill1) {
     styleChange(true, cx + r, cy, 0, fill1, 0, true, true, true);
     for (int i = 0; i < 8; ++i) {
         const double a0 = i * M_PI / 4, a1 = (i + 1) * M_PI / 4;
         const double am = (a0 + a1) / 2, rc = r / std::cos(M_PI / 8);
         curveTo(cx + int(std::lround(rc * std::cos(am))), cy + int(std::lround(rc * std::sin(am))),
-                i == 7 ? cx + r : cx + int(std::lround(r * std::cos(a1))), i == 7 ? cy : cy + int(std::lround(r * std::sin(a1))));
+                i == 7 ? cx + r : cx + int(std::lround(r * std::cos(a1))),
+                i == 7 ? cy : cy + int(std::lround(r * std::sin(a1))));
     }
 }
 
-void ShapeWriter::polyline(const std::vector<std::pair<int, int>>& pts, int line)
-{
+void ShapeWriter::polyline(const std::vector<std::pair<int, int>>& pts, int line) {
     styleChange(true, pts[0].first, pts[0].second, 0, 0, line, true, true, true);
-    for (size_t i = 1; i < pts.size(); ++i)
-        lineTo(pts[i].first, pts[i].second);
+    for (size_t i = 1; i < pts.size(); ++i) lineTo(pts[i].first, pts[i].second);
 }
 
-QByteArray ShapeWriter::glyph()
-{
+QByteArray ShapeWriter::glyph() {
     BitWriter w;
     const int fillBits = 1, lineBits = 0;
     w.ub(fillBits, 4);
@@ -221,27 +203,44 @@ QByteArray ShapeWriter::glyph()
     for (const Record& r : records_) {
         if (r.kind == Record::Style) {
             w.ub(0, 1);
-            w.ub(0, 1); w.ub(0, 1); w.ub(r.f1, 1); w.ub(r.f0, 1); w.ub(r.move, 1);
+            w.ub(0, 1);
+            w.ub(0, 1);
+            w.ub(r.f1, 1);
+            w.ub(r.f0, 1);
+            w.ub(r.move, 1);
             if (r.move) {
                 const int n = std::max(BitWriter::sbits(r.a), BitWriter::sbits(r.b));
-                w.ub(uint32_t(n), 5); w.sb(r.a, n); w.sb(r.b, n);
+                w.ub(uint32_t(n), 5);
+                w.sb(r.a, n);
+                w.sb(r.b, n);
             }
             if (r.f0) w.ub(uint32_t(r.fill0 ? 1 : 0), fillBits);
             if (r.f1) w.ub(uint32_t(r.fill1 ? 1 : 0), fillBits);
         } else if (r.kind == Record::Line) {
             const int n = std::max({2, BitWriter::sbits(r.a), BitWriter::sbits(r.b)});
-            w.ub(1, 1); w.ub(1, 1); w.ub(uint32_t(n - 2), 4); w.ub(1, 1); w.sb(r.a, n); w.sb(r.b, n);
+            w.ub(1, 1);
+            w.ub(1, 1);
+            w.ub(uint32_t(n - 2), 4);
+            w.ub(1, 1);
+            w.sb(r.a, n);
+            w.sb(r.b, n);
         } else {
-            const int n = std::max({2, BitWriter::sbits(r.a), BitWriter::sbits(r.b), BitWriter::sbits(r.c), BitWriter::sbits(r.d)});
-            w.ub(1, 1); w.ub(0, 1); w.ub(uint32_t(n - 2), 4); w.sb(r.a, n); w.sb(r.b, n); w.sb(r.c, n); w.sb(r.d, n);
+            const int n = std::max(
+                {2, BitWriter::sbits(r.a), BitWriter::sbits(r.b), BitWriter::sbits(r.c), BitWriter::sbits(r.d)});
+            w.ub(1, 1);
+            w.ub(0, 1);
+            w.ub(uint32_t(n - 2), 4);
+            w.sb(r.a, n);
+            w.sb(r.b, n);
+            w.sb(r.c, n);
+            w.sb(r.d, n);
         }
     }
     w.ub(0, 6);
     return w.data();
 }
 
-QByteArray ShapeWriter::body(int id, const QRect& b, bool windingRule)
-{
+QByteArray ShapeWriter::body(int id, const QRect& b, bool windingRule) {
     BitWriter w;
     w.u16(id);
     w.rect(b.left(), b.left() + b.width(), b.top(), b.top() + b.height());
@@ -258,11 +257,9 @@ QByteArray ShapeWriter::body(int id, const QRect& b, bool windingRule)
         }
     };
     count(fills_.size());
-    for (const auto& f : fills_)
-        w.bytes(f);
+    for (const auto& f : fills_) w.bytes(f);
     count(lines_.size());
-    for (const auto& l : lines_)
-        w.bytes(l);
+    for (const auto& l : lines_) w.bytes(l);
     const int fillBits = BitWriter::ubits(fills_.size());
     const int lineBits = BitWriter::ubits(lines_.size());
     w.ub(uint32_t(fillBits), 4);
@@ -270,20 +267,38 @@ QByteArray ShapeWriter::body(int id, const QRect& b, bool windingRule)
     for (const Record& r : records_) {
         if (r.kind == Record::Style) {
             w.ub(0, 1);
-            w.ub(0, 1); w.ub(r.l, 1); w.ub(r.f1, 1); w.ub(r.f0, 1); w.ub(r.move, 1);
+            w.ub(0, 1);
+            w.ub(r.l, 1);
+            w.ub(r.f1, 1);
+            w.ub(r.f0, 1);
+            w.ub(r.move, 1);
             if (r.move) {
                 const int n = std::max(BitWriter::sbits(r.a), BitWriter::sbits(r.b));
-                w.ub(uint32_t(n), 5); w.sb(r.a, n); w.sb(r.b, n);
+                w.ub(uint32_t(n), 5);
+                w.sb(r.a, n);
+                w.sb(r.b, n);
             }
             if (r.f0) w.ub(uint32_t(r.fill0), fillBits);
             if (r.f1) w.ub(uint32_t(r.fill1), fillBits);
             if (r.l) w.ub(uint32_t(r.line), lineBits);
         } else if (r.kind == Record::Line) {
             const int n = std::max({2, BitWriter::sbits(r.a), BitWriter::sbits(r.b)});
-            w.ub(1, 1); w.ub(1, 1); w.ub(uint32_t(n - 2), 4); w.ub(1, 1); w.sb(r.a, n); w.sb(r.b, n);
+            w.ub(1, 1);
+            w.ub(1, 1);
+            w.ub(uint32_t(n - 2), 4);
+            w.ub(1, 1);
+            w.sb(r.a, n);
+            w.sb(r.b, n);
         } else {
-            const int n = std::max({2, BitWriter::sbits(r.a), BitWriter::sbits(r.b), BitWriter::sbits(r.c), BitWriter::sbits(r.d)});
-            w.ub(1, 1); w.ub(0, 1); w.ub(uint32_t(n - 2), 4); w.sb(r.a, n); w.sb(r.b, n); w.sb(r.c, n); w.sb(r.d, n);
+            const int n = std::max(
+                {2, BitWriter::sbits(r.a), BitWriter::sbits(r.b), BitWriter::sbits(r.c), BitWriter::sbits(r.d)});
+            w.ub(1, 1);
+            w.ub(0, 1);
+            w.ub(uint32_t(n - 2), 4);
+            w.sb(r.a, n);
+            w.sb(r.b, n);
+            w.sb(r.c, n);
+            w.sb(r.d, n);
         }
     }
     w.ub(0, 6);
@@ -294,8 +309,7 @@ QByteArray ShapeWriter::body(int id, const QRect& b, bool windingRule)
 
 SwfWriter::SwfWriter(int version, int widthPx, int heightPx) : version_(version), width_(widthPx), height_(heightPx) {}
 
-QByteArray SwfWriter::tagBytes(int code, const QByteArray& body)
-{
+QByteArray SwfWriter::tagBytes(int code, const QByteArray& body) {
     BitWriter w;
     if (body.size() < 0x3F) {
         w.u16((code << 6) | int(body.size()));
@@ -309,32 +323,27 @@ QByteArray SwfWriter::tagBytes(int code, const QByteArray& body)
 
 void SwfWriter::tag(int code, const QByteArray& body) { tags_.append(tagBytes(code, body)); }
 
-void SwfWriter::background(const QColor& c)
-{
+void SwfWriter::background(const QColor& c) {
     BitWriter w;
     w.rgb(c);
     tag(9, w.data());
 }
 
-QByteArray SwfWriter::placeBody(int depth, int id, int tx, int ty, double scale, int clipDepth)
-{
+QByteArray SwfWriter::placeBody(int depth, int id, int tx, int ty, double scale, int clipDepth) {
     BitWriter w;
     w.u8(0x02 | 0x04 | (clipDepth ? 0x40 : 0));
     w.u16(depth);
     w.u16(id);
     w.matrix(scale, 0, 0, scale, tx, ty);
-    if (clipDepth)
-        w.u16(clipDepth);
+    if (clipDepth) w.u16(clipDepth);
     return w.data();
 }
 
-void SwfWriter::place(int depth, int id, int tx, int ty, double scale, int clipDepth)
-{
+void SwfWriter::place(int depth, int id, int tx, int ty, double scale, int clipDepth) {
     tag(26, placeBody(depth, id, tx, ty, scale, clipDepth));
 }
 
-void SwfWriter::placeWithCx(int depth, int id, const int mult[4], const int add[4])
-{
+void SwfWriter::placeWithCx(int depth, int id, const int mult[4], const int add[4]) {
     BitWriter w;
     w.u8(0x02 | 0x04 | 0x08);
     w.u16(depth);
@@ -344,35 +353,31 @@ void SwfWriter::placeWithCx(int depth, int id, const int mult[4], const int add[
     tag(26, w.data());
 }
 
-QByteArray SwfWriter::spriteBody(int id, const std::vector<std::pair<int, QByteArray>>& tags)
-{
+QByteArray SwfWriter::spriteBody(int id, const std::vector<std::pair<int, QByteArray>>& tags) {
     BitWriter w;
     w.u16(id);
     w.u16(1);
-    for (const auto& [code, body] : tags)
-        w.bytes(tagBytes(code, body));
+    for (const auto& [code, body] : tags) w.bytes(tagBytes(code, body));
     w.bytes(tagBytes(1, QByteArray()));
     w.bytes(tagBytes(0, QByteArray()));
     return w.data();
 }
 
-QByteArray zlib(const QByteArray& data)
-{
+QByteArray zlib(const QByteArray& data) {
     uLongf len = compressBound(uLong(data.size()));
     QByteArray out(qsizetype(len), '\0');
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &len, reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()), 9) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &len, reinterpret_cast<const Bytef*>(data.constData()),
+                  uLong(data.size()), 9) != Z_OK)
         throw std::runtime_error("compress2 failed");
     out.resize(qsizetype(len));
     return out;
 }
 
-static QByteArray lzmaAlone(const QByteArray& data)
-{
+static QByteArray lzmaAlone(const QByteArray& data) {
     lzma_options_lzma opt;
     lzma_lzma_preset(&opt, 6);
     lzma_stream s = LZMA_STREAM_INIT;
-    if (lzma_alone_encoder(&s, &opt) != LZMA_OK)
-        throw std::runtime_error("lzma encoder");
+    if (lzma_alone_encoder(&s, &opt) != LZMA_OK) throw std::runtime_error("lzma encoder");
     QByteArray out(data.size() + 1024, '\0');
     s.next_in = reinterpret_cast<const uint8_t*>(data.constData());
     s.avail_in = size_t(data.size());
@@ -382,18 +387,16 @@ static QByteArray lzmaAlone(const QByteArray& data)
     do {
         rc = lzma_code(&s, LZMA_FINISH);
     } while (rc == LZMA_OK);
-    if (rc != LZMA_STREAM_END)
-        throw std::runtime_error("lzma encode failed");
+    if (rc != LZMA_STREAM_END) throw std::runtime_error("lzma encode failed");
     out.resize(qsizetype(size_t(out.size()) - s.avail_out));
     lzma_end(&s);
     return out;
 }
 
-QByteArray SwfWriter::finish(Compression c)
-{
+QByteArray SwfWriter::finish(Compression c) {
     BitWriter body;
     body.rect(0, width_ * 20, 0, height_ * 20);
-    body.u16(24 << 8); // 24 frames a second
+    body.u16(24 << 8);  // 24 frames a second
     body.u16(1);
     body.bytes(tags_);
     body.bytes(tagBytes(1, QByteArray()));
@@ -420,8 +423,7 @@ QByteArray SwfWriter::finish(Compression c)
 
 // --- bitmaps ---
 
-QByteArray losslessBody(int id, int version, const QImage& image)
-{
+QByteArray losslessBody(int id, int version, const QImage& image) {
     const QImage img = image.convertToFormat(version == 2 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     BitWriter w;
     w.u16(id);
@@ -441,8 +443,7 @@ QByteArray losslessBody(int id, int version, const QImage& image)
     return w.data();
 }
 
-QByteArray colormappedBody(int id, int version, const QImage& image)
-{
+QByteArray colormappedBody(int id, int version, const QImage& image) {
     std::vector<QRgb> table;
     QByteArray indices;
     const int stride = (image.width() + 3) & ~3;
@@ -470,32 +471,28 @@ QByteArray colormappedBody(int id, int version, const QImage& image)
         data.append(char(qRed(q)));
         data.append(char(qGreen(q)));
         data.append(char(qBlue(q)));
-        if (version == 2)
-            data.append(char(qAlpha(q)));
+        if (version == 2) data.append(char(qAlpha(q)));
     }
     data.append(indices);
     w.bytes(zlib(data));
     return w.data();
 }
 
-QByteArray jpegBytes(const QImage& image, int quality)
-{
+QByteArray jpegBytes(const QImage& image, int quality) {
     QByteArray out;
     QBuffer buf(&out);
     buf.open(QIODevice::WriteOnly);
-    if (!image.save(&buf, "JPEG", quality))
-        throw std::runtime_error("JPEG encoding is not available");
+    if (!image.save(&buf, "JPEG", quality)) throw std::runtime_error("JPEG encoding is not available");
     return out;
 }
 
-std::pair<QByteArray, QByteArray> splitJpeg(const QByteArray& jpeg)
-{
+std::pair<QByteArray, QByteArray> splitJpeg(const QByteArray& jpeg) {
     QByteArray tables("\xFF\xD8", 2), image("\xFF\xD8", 2);
     int p = 2;
     while (p + 4 <= jpeg.size()) {
         const auto marker = uint8_t(jpeg[p + 1]);
         const int len = (uint8_t(jpeg[p + 2]) << 8) | uint8_t(jpeg[p + 3]);
-        if (marker == 0xDA) { // start of scan: the rest is image data
+        if (marker == 0xDA) {  // start of scan: the rest is image data
             image.append(jpeg.mid(p));
             break;
         }
@@ -507,4 +504,4 @@ std::pair<QByteArray, QByteArray> splitJpeg(const QByteArray& jpeg)
     return {tables, image};
 }
 
-} // namespace qv::swf::test
+}  // namespace qv::swf::test

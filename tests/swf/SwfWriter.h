@@ -19,20 +19,45 @@ public:
     void ub(uint32_t v, int n);
     void sb(int32_t v, int n) { ub(uint32_t(v), n); }
     void align();
-    void u8(int v) { align(); bytes_.append(char(v)); }
-    void u16(int v) { u8(v & 0xFF); u8((v >> 8) & 0xFF); }
-    void u32(uint32_t v) { u16(int(v & 0xFFFF)); u16(int(v >> 16)); }
-    void bytes(const QByteArray& b) { align(); bytes_.append(b); }
-    void string(const QByteArray& s) { bytes(s); u8(0); }
-    void rgb(const QColor& c) { u8(c.red()); u8(c.green()); u8(c.blue()); }
-    void rgba(const QColor& c) { rgb(c); u8(c.alpha()); }
+    void u8(int v) {
+        align();
+        bytes_.append(char(v));
+    }
+    void u16(int v) {
+        u8(v & 0xFF);
+        u8((v >> 8) & 0xFF);
+    }
+    void u32(uint32_t v) {
+        u16(int(v & 0xFFFF));
+        u16(int(v >> 16));
+    }
+    void bytes(const QByteArray& b) {
+        align();
+        bytes_.append(b);
+    }
+    void string(const QByteArray& s) {
+        bytes(s);
+        u8(0);
+    }
+    void rgb(const QColor& c) {
+        u8(c.red());
+        u8(c.green());
+        u8(c.blue());
+    }
+    void rgba(const QColor& c) {
+        rgb(c);
+        u8(c.alpha());
+    }
     // Rectangle in twips.
     void rect(int xmin, int xmax, int ymin, int ymax);
     // a, b, c, d as in x' = a x + c y + tx, y' = b x + d y + ty; translation in twips.
     void matrix(double a = 1, double b = 0, double c = 0, double d = 1, int tx = 0, int ty = 0);
     // Multiply terms in 1/256, add terms in 0..255 units; alpha terms only when withAlpha.
     void cxform(bool withAlpha, const int mult[4], const int add[4]);
-    const QByteArray& data() { align(); return bytes_; }
+    const QByteArray& data() {
+        align();
+        return bytes_;
+    }
 
     static int sbits(int64_t v);
     static int ubits(uint64_t v);
@@ -121,11 +146,11 @@ private:
 };
 
 // Tag bodies for bitmaps.
-QByteArray losslessBody(int id, int version, const QImage& image);          // format 5
-QByteArray colormappedBody(int id, int version, const QImage& image);       // format 3, up to 256 colours
+QByteArray losslessBody(int id, int version, const QImage& image);     // format 5
+QByteArray colormappedBody(int id, int version, const QImage& image);  // format 3, up to 256 colours
 QByteArray jpegBytes(const QImage& image, int quality = 95);
 // A JPEG split into its shared tables (for JPEGTables) and the abbreviated image (for DefineBits).
 std::pair<QByteArray, QByteArray> splitJpeg(const QByteArray& jpeg);
 QByteArray zlib(const QByteArray& data);
 
-} // namespace qv::swf::test
+}  // namespace qv::swf::test

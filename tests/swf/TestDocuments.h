@@ -23,4 +23,4 @@ QByteArray bitmaps(int count, int side);
 // One lossless bitmap of side x side pixels drawn under `copies` different colour transforms.
 QByteArray colourTransformedCopies(int side, int copies);
 
-} // namespace qv::swf::test
+}  // namespace qv::swf::test

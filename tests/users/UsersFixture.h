@@ -22,10 +22,10 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace usersfixture {
 
 inline const char* codeName(int code) {
-    static const char* names[] = {"MODERATOR",   "HAS_STREAM",   "PRESENTER",    "JOIN_AUDIO",    "MUTE",
-                                  "TALKING",     "RAISE_HAND",   "LOCKED",       "LISTEN_ONLY",   "AGREE",
-                                  "NO_STATUS",   "DISAGREE",     "SPEAK_LOUDER", "SPEAK_LOWER",   "SPEAK_FASTER",
-                                  "SPEAK_SLOWER", "BE_RIGHT_BACK", "LAUGHTER",   "SAD"};
+    static const char* names[] = {"MODERATOR",    "HAS_STREAM",    "PRESENTER",    "JOIN_AUDIO",  "MUTE",
+                                  "TALKING",      "RAISE_HAND",    "LOCKED",       "LISTEN_ONLY", "AGREE",
+                                  "NO_STATUS",    "DISAGREE",      "SPEAK_LOUDER", "SPEAK_LOWER", "SPEAK_FASTER",
+                                  "SPEAK_SLOWER", "BE_RIGHT_BACK", "LAUGHTER",     "SAD"};
     return code >= 0 && code < 19 ? names[code] : "?";
 }
 
@@ -34,10 +34,19 @@ inline const QString kAbsent = QStringLiteral("$absent");
 
 // A full participant record as the server sends it, with `over` replacing members.
 inline QJsonObject participant(const QString& id, const QJsonObject& over = {}) {
-    QJsonObject u{{"userId", id},        {"name", "Name " + id}, {"role", "VIEWER"},       {"presenter", false},
-                  {"phoneUser", false},  {"hasStream", false},   {"webcamStream", ""},     {"locked", false},
-                  {"listenOnly", false}, {"guest", false},       {"waitingForAcceptance", false},
-                  {"raiseHand", false},  {"mood", ""},
+    QJsonObject u{{"userId", id},
+                  {"name", "Name " + id},
+                  {"role", "VIEWER"},
+                  {"presenter", false},
+                  {"phoneUser", false},
+                  {"hasStream", false},
+                  {"webcamStream", ""},
+                  {"locked", false},
+                  {"listenOnly", false},
+                  {"guest", false},
+                  {"waitingForAcceptance", false},
+                  {"raiseHand", false},
+                  {"mood", ""},
                   {"voiceUser", QJsonObject{{"joined", false}, {"userId", ""}, {"muted", false}}}};
     for (auto it = over.begin(); it != over.end(); ++it) {
         if (it.value() == kAbsent)
@@ -88,7 +97,8 @@ struct Fixture {
     Fixture(const Fixture&) = delete;
 
     void listen(UserList& list, const QString& prefix) {
-        list.userAddedSignal().add([this, prefix](const UserPtr& u) { events.push_back(prefix + "added " + u->userID()); });
+        list.userAddedSignal().add(
+            [this, prefix](const UserPtr& u) { events.push_back(prefix + "added " + u->userID()); });
         list.userRemovedSignal().add([this, prefix](const QString& id) { events.push_back(prefix + "removed " + id); });
         list.allUsersAddedSignal().add([this, prefix] { events.push_back(prefix + "allAdded"); });
         list.userChangeSignal().add([this, prefix](const UserPtr& u, const int& code) {
@@ -119,12 +129,17 @@ struct Fixture {
 
 // Everything the users messages can change, as one text, to tell that nothing changed.
 inline QString describe(const User& u) {
-    return QStringList{u.userID(), u.name(), u.role(), u.status(), u.voiceUserId(), u.streamName(),
-                       QString::number(u.presenter()) + QString::number(u.phoneUser()) + QString::number(u.hasStream()) +
-                           QString::number(u.voiceJoined()) + QString::number(u.muted()) + QString::number(u.talking()) +
-                           QString::number(u.locked()) + QString::number(u.lockBeingEnforced()) +
-                           QString::number(u.listenOnly()) + QString::number(u.guest()) +
-                           QString::number(u.waitingForAcceptance()) + QString::number(u.me())}
+    return QStringList{
+        u.userID(),
+        u.name(),
+        u.role(),
+        u.status(),
+        u.voiceUserId(),
+        u.streamName(),
+        QString::number(u.presenter()) + QString::number(u.phoneUser()) + QString::number(u.hasStream()) +
+            QString::number(u.voiceJoined()) + QString::number(u.muted()) + QString::number(u.talking()) +
+            QString::number(u.locked()) + QString::number(u.lockBeingEnforced()) + QString::number(u.listenOnly()) +
+            QString::number(u.guest()) + QString::number(u.waitingForAcceptance()) + QString::number(u.me())}
         .join(QLatin1Char('/'));
 }
 inline QString snapshot(UserSession& s) {

@@ -20,7 +20,8 @@ QJsonArray users(std::initializer_list<QJsonObject> list) {
 void two(Fixture& f) { f.join(users({participant("w_1"), participant("w_2")})); }
 void inVoice(Fixture& f) {
     two(f);
-    f.send("userJoinedVoice", o(R"({"user":{"userId":"w_2","voiceUser":{"userId":"v2","muted":false,"talking":false}}})"));
+    f.send("userJoinedVoice",
+           o(R"({"user":{"userId":"w_2","voiceUser":{"userId":"v2","muted":false,"talking":false}}})"));
     f.events.clear();
 }
 void lockedMe(Fixture& f) { f.join(users({participant("w_1", {{"locked", true}}), participant("w_2")})); }
@@ -290,7 +291,8 @@ TEST(UsersReceiver, MalformedMessagesLeaveTheModelAsItWas) {
         {"getUsersReply", msg("{}")},
         {"getUsersReply", msg(R"({"users":{}})")},
         // one bad record refuses the whole list: the good one before it is not added either
-        {"getUsersReply", msg(QJsonObject{{"users", users({participant("w_5"), participant("w_6", {{"userId", 6}})})}})},
+        {"getUsersReply",
+         msg(QJsonObject{{"users", users({participant("w_5"), participant("w_6", {{"userId", 6}})})}})},
         {"getUsersReply", msg(QJsonObject{{"users", QJsonArray{text(participant("w_5"))}}})},
         {"getUsersReply", msg(QJsonObject{{"users", users({participant("w_5", {{"userId", kAbsent}})})}})},
         {"getUsersReply", msg(QJsonObject{{"users", users({participant("w_5", {{"name", 5}})})}})},
@@ -352,7 +354,8 @@ TEST(UsersReceiver, MalformedMessagesLeaveTheModelAsItWas) {
         Fixture f;
         f.join(users({participant("w_1", {{"locked", true}}), participant("w_2"),
                       participant("w_3", {{"guest", true}, {"waitingForAcceptance", true}})}));
-        f.send("userJoinedVoice", o(R"({"user":{"userId":"w_2","voiceUser":{"userId":"v2","muted":false,"talking":false}}})"));
+        f.send("userJoinedVoice",
+               o(R"({"user":{"userId":"w_2","voiceUser":{"userId":"v2","muted":false,"talking":false}}})"));
         f.send("permissionsSettingsChanged", o(R"({"disableCam":true})"));
         f.send("sipVideoUpdate", o(R"({"sipVideoStreamName":"sip_1","width":320,"height":240})"));
         f.events.clear();

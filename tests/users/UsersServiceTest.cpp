@@ -7,8 +7,6 @@
 #include <QJsonArray>
 
 #include "Configurations.h"
-#include "support/FakeRtmpServer.h"
-#include "support/Wait.h"
 #include "UsersFixture.h"
 #include "command/ChangeRoleSignal.h"
 #include "command/ClearUserStatusSignal.h"
@@ -21,6 +19,8 @@
 #include "core/runtime/FakeRuntime.h"
 #include "core/services/UsersService.h"
 #include "model/ConferenceParameters.h"
+#include "support/FakeRtmpServer.h"
+#include "support/Wait.h"
 
 using Calls = std::vector<QString>;
 
@@ -31,15 +31,16 @@ QString compactArgs(const QJsonObject& entry) {
 
 // The enter reply of a viewer; a Zelto server is the one that sends the `guest` member.
 QJsonObject enterReply(bool zelto) {
-    QJsonObject r{{"fullname", "Ann"}, {"role", "VIEWER"}, {"room", "room-1"}, {"internalUserID", "int-1"},
-                  {"authToken", "tok-1"}, {"externUserID", "ext-1"}};
+    QJsonObject r{{"fullname", "Ann"},         {"role", "VIEWER"},     {"room", "room-1"},
+                  {"internalUserID", "int-1"}, {"authToken", "tok-1"}, {"externUserID", "ext-1"}};
     if (zelto) r.insert("guest", "false");
     return r;
 }
 
 // A conference link of the session's, up on the fake server; calls() gives what one action sent.
 struct Wire {
-    FakeRtmpServer srv{QJsonObject{{"replies", QJsonObject{{"participants.getMyUserId", QJsonObject{{"result", "w_1"}}}}}}};
+    FakeRtmpServer srv{
+        QJsonObject{{"replies", QJsonObject{{"participants.getMyUserId", QJsonObject{{"result", "w_1"}}}}}}};
     std::shared_ptr<DisconnectUserSignal> disconnect;
     std::shared_ptr<BaseConnection> base = std::make_shared<BaseConnection>();
     std::shared_ptr<QuorviaConnection> conference = std::make_shared<QuorviaConnection>();
@@ -108,7 +109,8 @@ std::shared_ptr<User> voiceUser(const QString& id, bool joined) {
     return u;
 }
 
-const char* kStatus = R"(participants.setParticipantStatus [{"$object":[["userID","w_1"],["status","mood"],["value","%1"]]}])";
+const char* kStatus =
+    R"(participants.setParticipantStatus [{"$object":[["userID","w_1"],["status","mood"],["value","%1"]]}])";
 QString status(const char* value) { return QString::fromLatin1(kStatus).arg(QLatin1String(value)); }
 }  // namespace
 
@@ -116,51 +118,92 @@ TEST(UsersService, EachOperationOnTheWire) {
     struct Row {
         const char* what;
         std::function<void(UsersService&, UserSession&)> act;
-        Calls other;                  // on servers that are not Zelto servers
-        std::optional<Calls> zelto;   // when it differs
+        Calls other;                 // on servers that are not Zelto servers
+        std::optional<Calls> zelto;  // when it differs
     };
     const QString lower = R"(participants.lowerHand [{"$object":[["userId","w_1"],["loweredBy","w_1"]]}])";
     const std::vector<Row> rows = {
-        {"validateToken", [](UsersService& s, UserSession&) { s.validateToken(); },
-         {R"(validateToken [{"$object":[["userId","int-1"],["authToken","tok-1"]]}])"}, {}},
-        {"getGuestPolicy", [](UsersService& s, UserSession&) { s.getGuestPolicy(); }, {"participants.getGuestPolicy []"}, {}},
-        {"queryForParticipants", [](UsersService& s, UserSession&) { s.queryForParticipants(); },
-         {"participants.getParticipants []"}, {}},
-        {"queryForRecordingStatus", [](UsersService& s, UserSession&) { s.queryForRecordingStatus(); },
-         {"participants.getRecordingStatus []"}, {}},
+        {"validateToken",
+         [](UsersService& s, UserSession&) { s.validateToken(); },
+         {R"(validateToken [{"$object":[["userId","int-1"],["authToken","tok-1"]]}])"},
+         {}},
+        {"getGuestPolicy",
+         [](UsersService& s, UserSession&) { s.getGuestPolicy(); },
+         {"participants.getGuestPolicy []"},
+         {}},
+        {"queryForParticipants",
+         [](UsersService& s, UserSession&) { s.queryForParticipants(); },
+         {"participants.getParticipants []"},
+         {}},
+        {"queryForRecordingStatus",
+         [](UsersService& s, UserSession&) { s.queryForRecordingStatus(); },
+         {"participants.getRecordingStatus []"},
+         {}},
         {"assignPresenter, a name as plain text",
          [](UsersService& s, UserSession&) { s.assignPresenter("w_2", R"(<b>Bea</b> & "co")", "w_1"); },
          {R"(participants.assignPresenter [{"$object":[["newPresenterID","w_2"],["newPresenterName","<b>Bea</b> & \"co\""],["assignedBy","w_1"]]}])"},
          {}},
         {"changeMood AGREE", [](UsersService& s, UserSession&) { s.changeMood("AGREE"); }, {status("AGREE")}, {}},
-        {"changeMood RAISE_HAND", [](UsersService& s, UserSession&) { s.changeMood("RAISE_HAND"); },
-         {status("RAISE_HAND"), "participants.userRaiseHand []"}, Calls{status("RAISE_HAND")}},
-        {"changeMood NO_STATUS", [](UsersService& s, UserSession&) { s.changeMood("NO_STATUS"); },
-         {status("NO_STATUS"), lower}, Calls{status("NO_STATUS")}},
-        {"clearUserStatus", [](UsersService& s, UserSession&) { s.clearUserStatus("w_2"); },
-         {R"(participants.setParticipantStatus [{"$object":[["userID","w_2"],["status","mood"],["value","NO_STATUS"]]}])"}, {}},
-        {"lowerHand", [](UsersService& s, UserSession&) { s.lowerHand("w_2", "w_1"); },
-         {R"(participants.lowerHand [{"$object":[["userId","w_2"],["loweredBy","w_1"]]}])"}, {}},
-        {"changeRole", [](UsersService& s, UserSession&) { s.changeRole("w_2", "MODERATOR"); },
-         {R"(participants.setParticipantRole [{"$object":[["userId","w_2"],["role","MODERATOR"]]}])"}, {}},
-        {"responseToGuest", [](UsersService& s, UserSession&) { s.responseToGuest("w_3", true); },
-         {R"(participants.responseToGuest [{"$object":[["userId","w_3"],["response",true]]}])"}, {}},
-        {"responseToAllGuests: a null id", [](UsersService& s, UserSession&) { s.responseToAllGuests(false); },
-         {R"(participants.responseToGuest [{"$object":[["userId",null],["response",false]]}])"}, {}},
-        {"addStream: the stream name alone", [](UsersService& s, UserSession&) { s.addStream("w_1", "p1-w_1-17"); },
-         {R"(participants.shareWebcam ["p1-w_1-17"])"}, {}},
-        {"removeStream", [](UsersService& s, UserSession&) { s.removeStream("w_1", "p1-w_1-17"); },
-         {R"(participants.unshareWebcam ["p1-w_1-17"])"}, {}},
-        {"kickUser", [](UsersService& s, UserSession&) { s.kickUser("w_2"); },
-         {R"(participants.kickUser [{"$object":[["userID","w_2"]]}])"}, {}},
-        {"changeRecordingStatus", [](UsersService& s, UserSession&) { s.changeRecordingStatus("w_1", true); },
-         {R"(participants.setRecordingStatus [{"$object":[["userId","w_1"],["recording",true]]}])"}, {}},
-        {"muteAllUsers", [](UsersService& s, UserSession&) { s.muteAllUsers(true); s.muteAllUsers(false); },
-         {R"(voice.muteAllUsers [{"$object":[["mute",true]]}])", R"(voice.muteAllUsers [{"$object":[["mute",false]]}])"}, {}},
-        {"muteAllUsersExceptPresenter", [](UsersService& s, UserSession&) { s.muteAllUsersExceptPresenter(true); },
-         {R"(voice.muteAllUsersExceptPresenter [{"$object":[["mute",true]]}])"}, {}},
-        {"muteUnmuteUser", [](UsersService& s, UserSession&) { s.muteUnmuteUser("w_2", false); },
-         {R"(voice.muteUnmuteUser [{"$object":[["userId","w_2"],["mute",false]]}])"}, {}},
+        {"changeMood RAISE_HAND",
+         [](UsersService& s, UserSession&) { s.changeMood("RAISE_HAND"); },
+         {status("RAISE_HAND"), "participants.userRaiseHand []"},
+         Calls{status("RAISE_HAND")}},
+        {"changeMood NO_STATUS",
+         [](UsersService& s, UserSession&) { s.changeMood("NO_STATUS"); },
+         {status("NO_STATUS"), lower},
+         Calls{status("NO_STATUS")}},
+        {"clearUserStatus",
+         [](UsersService& s, UserSession&) { s.clearUserStatus("w_2"); },
+         {R"(participants.setParticipantStatus [{"$object":[["userID","w_2"],["status","mood"],["value","NO_STATUS"]]}])"},
+         {}},
+        {"lowerHand",
+         [](UsersService& s, UserSession&) { s.lowerHand("w_2", "w_1"); },
+         {R"(participants.lowerHand [{"$object":[["userId","w_2"],["loweredBy","w_1"]]}])"},
+         {}},
+        {"changeRole",
+         [](UsersService& s, UserSession&) { s.changeRole("w_2", "MODERATOR"); },
+         {R"(participants.setParticipantRole [{"$object":[["userId","w_2"],["role","MODERATOR"]]}])"},
+         {}},
+        {"responseToGuest",
+         [](UsersService& s, UserSession&) { s.responseToGuest("w_3", true); },
+         {R"(participants.responseToGuest [{"$object":[["userId","w_3"],["response",true]]}])"},
+         {}},
+        {"responseToAllGuests: a null id",
+         [](UsersService& s, UserSession&) { s.responseToAllGuests(false); },
+         {R"(participants.responseToGuest [{"$object":[["userId",null],["response",false]]}])"},
+         {}},
+        {"addStream: the stream name alone",
+         [](UsersService& s, UserSession&) { s.addStream("w_1", "p1-w_1-17"); },
+         {R"(participants.shareWebcam ["p1-w_1-17"])"},
+         {}},
+        {"removeStream",
+         [](UsersService& s, UserSession&) { s.removeStream("w_1", "p1-w_1-17"); },
+         {R"(participants.unshareWebcam ["p1-w_1-17"])"},
+         {}},
+        {"kickUser",
+         [](UsersService& s, UserSession&) { s.kickUser("w_2"); },
+         {R"(participants.kickUser [{"$object":[["userID","w_2"]]}])"},
+         {}},
+        {"changeRecordingStatus",
+         [](UsersService& s, UserSession&) { s.changeRecordingStatus("w_1", true); },
+         {R"(participants.setRecordingStatus [{"$object":[["userId","w_1"],["recording",true]]}])"},
+         {}},
+        {"muteAllUsers",
+         [](UsersService& s, UserSession&) {
+             s.muteAllUsers(true);
+             s.muteAllUsers(false);
+         },
+         {R"(voice.muteAllUsers [{"$object":[["mute",true]]}])",
+          R"(voice.muteAllUsers [{"$object":[["mute",false]]}])"},
+         {}},
+        {"muteAllUsersExceptPresenter",
+         [](UsersService& s, UserSession&) { s.muteAllUsersExceptPresenter(true); },
+         {R"(voice.muteAllUsersExceptPresenter [{"$object":[["mute",true]]}])"},
+         {}},
+        {"muteUnmuteUser",
+         [](UsersService& s, UserSession&) { s.muteUnmuteUser("w_2", false); },
+         {R"(voice.muteUnmuteUser [{"$object":[["userId","w_2"],["mute",false]]}])"},
+         {}},
         {"mute and unmute a user in the voice conference",
          [](UsersService& s, UserSession&) {
              s.mute(voiceUser("w_2", true));
@@ -175,7 +218,8 @@ TEST(UsersService, EachOperationOnTheWire) {
              s.unmute(voiceUser("w_2", false));
              s.mute(nullptr);
          },
-         {}, {}},
+         {},
+         {}},
         {"muteMe and unmuteMe",
          [](UsersService& s, UserSession& session) {
              session.userList()->me()->setVoiceJoined(true);
@@ -187,23 +231,38 @@ TEST(UsersService, EachOperationOnTheWire) {
          {R"(voice.muteUnmuteUser [{"$object":[["userId","w_1"],["mute",true]]}])",
           R"(voice.muteUnmuteUser [{"$object":[["userId","w_1"],["mute",false]]}])"},
          {}},
-        {"ejectUser: the capital S", [](UsersService& s, UserSession&) { s.ejectUser("w_2"); },
-         {R"(voice.kickUSer [{"$object":[["userId","w_2"]]}])"}, {}},
+        {"ejectUser: the capital S",
+         [](UsersService& s, UserSession&) { s.ejectUser("w_2"); },
+         {R"(voice.kickUSer [{"$object":[["userId","w_2"]]}])"},
+         {}},
         {"getRoomMuteState", [](UsersService& s, UserSession&) { s.getRoomMuteState(); }, {"voice.isRoomMuted []"}, {}},
         {"getRoomLockState", [](UsersService& s, UserSession&) { s.getRoomLockState(); }, {"lock.isRoomLocked []"}, {}},
-        {"setUserLock", [](UsersService& s, UserSession&) { s.setUserLock("w_2", true); },
-         {R"(lock.setUserLock [{"$object":[["userId","w_2"],["lock",true]]}])"}, {}},
-        {"getLockSettings", [](UsersService& s, UserSession&) { s.getLockSettings(); }, {"lock.getLockSettings []"}, {}},
+        {"setUserLock",
+         [](UsersService& s, UserSession&) { s.setUserLock("w_2", true); },
+         {R"(lock.setUserLock [{"$object":[["userId","w_2"],["lock",true]]}])"},
+         {}},
+        {"getLockSettings",
+         [](UsersService& s, UserSession&) { s.getLockSettings(); },
+         {"lock.getLockSettings []"},
+         {}},
         {"saveLockSettings: the caller's map",
          [](UsersService& s, UserSession&) {
-             s.saveLockSettings({{"disableCam", true}, {"disableMic", false}, {"disablePrivateChat", true},
-                                 {"disablePublicChat", false}, {"lockedLayout", true}});
+             s.saveLockSettings({{"disableCam", true},
+                                 {"disableMic", false},
+                                 {"disablePrivateChat", true},
+                                 {"disablePublicChat", false},
+                                 {"lockedLayout", true}});
          },
          {R"(lock.setLockSettings [{"$object":[["disableCam",true],["disableMic",false],["disablePrivateChat",true],["disablePublicChat",false],["lockedLayout",true]]}])"},
          {}},
-        {"setAllUsersLock sends nothing", [](UsersService& s, UserSession&) { s.setAllUsersLock(true, {"w_2"}); }, {}, {}},
-        {"sendJoinMeetingMessage: the internal id alone", [](UsersService& s, UserSession&) { s.sendJoinMeetingMessage(); },
-         {R"(joinMeeting ["int-1"])"}, {}},
+        {"setAllUsersLock sends nothing",
+         [](UsersService& s, UserSession&) { s.setAllUsersLock(true, {"w_2"}); },
+         {},
+         {}},
+        {"sendJoinMeetingMessage: the internal id alone",
+         [](UsersService& s, UserSession&) { s.sendJoinMeetingMessage(); },
+         {R"(joinMeeting ["int-1"])"},
+         {}},
     };
     for (const bool zelto : {false, true}) {
         ServiceFixture f(zelto);
@@ -300,15 +359,15 @@ TEST(UsersService, ListenersChangedOrLinkClosedInsideAMessage) {
             if (name != "meetingMuted") return;
             auto link = weakLink.lock();
             switch (what) {
-                case AddOne: link->addMessageListener(added); break;
-                case RemoveLater: link->removeMessageListener(last); break;
-                case CloseLink: link->disconnect(true); break;
-                case DropLink:
-                    link->disconnect(true);
-                    link.reset();
-                    session->setMainConnection(nullptr);
-                    wire->conference.reset();
-                    break;
+            case AddOne: link->addMessageListener(added); break;
+            case RemoveLater: link->removeMessageListener(last); break;
+            case CloseLink: link->disconnect(true); break;
+            case DropLink:
+                link->disconnect(true);
+                link.reset();
+                session->setMainConnection(nullptr);
+                wire->conference.reset();
+                break;
             }
         };
         wire->srv.sendMessage("meetingMuted", QJsonObject{{"meetingMuted", true}});
@@ -317,7 +376,8 @@ TEST(UsersService, ListenersChangedOrLinkClosedInsideAMessage) {
         EXPECT_EQ(last->heard.front(), "meetingMuted");
         if (what == AddOne || what == RemoveLater) {
             ASSERT_TRUE(waitFor([&] { return first->heard.size() == 2; }));
-            EXPECT_EQ(added->heard, (what == AddOne ? std::vector<QString>{"recordingStatusChanged"} : std::vector<QString>{}));
+            EXPECT_EQ(added->heard,
+                      (what == AddOne ? std::vector<QString>{"recordingStatusChanged"} : std::vector<QString>{}));
             EXPECT_EQ(last->heard.size(), what == AddOne ? 2u : 1u);
         } else {
             spin(300);
@@ -337,37 +397,57 @@ TEST(UsersCommands, FlavourTableThroughTheWiring) {
         Calls expected;
     };
     const std::vector<Row> rows = {
-        {"clear a status, Zelto: the mood", true, [](auto& in) { in.template get<ClearUserStatusSignal>()->dispatch("w_2"); },
+        {"clear a status, Zelto: the mood",
+         true,
+         [](auto& in) { in.template get<ClearUserStatusSignal>()->dispatch("w_2"); },
          {R"(participants.setParticipantStatus [{"$object":[["userID","w_2"],["status","mood"],["value","NO_STATUS"]]}])"}},
-        {"clear a status, other: the hand, lowered by the local user", false,
+        {"clear a status, other: the hand, lowered by the local user",
+         false,
          [](auto& in) { in.template get<ClearUserStatusSignal>()->dispatch("w_2"); },
          {R"(participants.lowerHand [{"$object":[["userId","w_2"],["loweredBy","w_1"]]}])"}},
-        {"mood AGREE, other", false, [](auto& in) { in.template get<MoodSignal>()->dispatch("AGREE"); }, {status("AGREE")}},
-        {"mood RAISE_HAND, other", false, [](auto& in) { in.template get<MoodSignal>()->dispatch("RAISE_HAND"); },
+        {"mood AGREE, other",
+         false,
+         [](auto& in) { in.template get<MoodSignal>()->dispatch("AGREE"); },
+         {status("AGREE")}},
+        {"mood RAISE_HAND, other",
+         false,
+         [](auto& in) { in.template get<MoodSignal>()->dispatch("RAISE_HAND"); },
          {status("RAISE_HAND"), "participants.userRaiseHand []"}},
-        {"mood NO_STATUS, other", false, [](auto& in) { in.template get<MoodSignal>()->dispatch("NO_STATUS"); },
+        {"mood NO_STATUS, other",
+         false,
+         [](auto& in) { in.template get<MoodSignal>()->dispatch("NO_STATUS"); },
          {status("NO_STATUS"), R"(participants.lowerHand [{"$object":[["userId","w_1"],["loweredBy","w_1"]]}])"}},
-        {"mood RAISE_HAND, Zelto", true, [](auto& in) { in.template get<MoodSignal>()->dispatch("RAISE_HAND"); },
+        {"mood RAISE_HAND, Zelto",
+         true,
+         [](auto& in) { in.template get<MoodSignal>()->dispatch("RAISE_HAND"); },
          {status("RAISE_HAND")}},
-        {"mood NO_STATUS, Zelto", true, [](auto& in) { in.template get<MoodSignal>()->dispatch("NO_STATUS"); },
+        {"mood NO_STATUS, Zelto",
+         true,
+         [](auto& in) { in.template get<MoodSignal>()->dispatch("NO_STATUS"); },
          {status("NO_STATUS")}},
-        {"lock and unlock", false,
+        {"lock and unlock",
+         false,
          [](auto& in) {
              in.template get<LockUserSignal>()->dispatch("w_2", true);
              in.template get<LockUserSignal>()->dispatch("w_2", false);
          },
          {R"(lock.setUserLock [{"$object":[["userId","w_2"],["lock",true]]}])",
           R"(lock.setUserLock [{"$object":[["userId","w_2"],["lock",false]]}])"}},
-        {"demote a moderator", true,
-         [](auto& in) { in.template get<ChangeRoleSignal>()->dispatch(ChangeRoleOptions{"w_2", "VIEWER"}); },
+        {"demote a moderator",
+         true,
+         [](auto& in) {
+             in.template get<ChangeRoleSignal>()->dispatch(ChangeRoleOptions{"w_2", "VIEWER"});
+         },
          {R"(participants.setParticipantRole [{"$object":[["userId","w_2"],["role","VIEWER"]]}])"}},
-        {"a role change without its members sends nothing", false,
+        {"a role change without its members sends nothing",
+         false,
          [](auto& in) {
              in.template get<ChangeRoleSignal>()->dispatch(ChangeRoleOptions{"w_2", QString()});
              in.template get<ChangeRoleSignal>()->dispatch(ChangeRoleOptions{});
          },
          {}},
-        {"presenter, whatever the current flag", false,
+        {"presenter, whatever the current flag",
+         false,
          [](auto& in) {
              auto u = std::make_shared<User>();
              u->setUserID("w_2");

@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
             } else {
                 bool ok = false;
                 timeoutSeconds = v.toDouble(&ok);
-                if (!ok || !(timeoutSeconds > 0) || timeoutSeconds > 3600) return refuse("--timeout takes seconds from 0 to 3600");
+                if (!ok || !(timeoutSeconds > 0) || timeoutSeconds > 3600)
+                    return refuse("--timeout takes seconds from 0 to 3600");
             }
         } else if (a.startsWith("--")) {
             return refuse("unknown option " + a);

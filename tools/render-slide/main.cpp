@@ -72,11 +72,15 @@ int main(int argc, char** argv) {
     if (natural.width() < 1 || natural.height() < 1) return fail("cannot render: empty frame");
 
     double scale = 1.0;
-    if (width && height) scale = std::min(width / natural.width(), height / natural.height());
-    else if (width) scale = width / natural.width();
-    else if (height) scale = height / natural.height();
+    if (width && height)
+        scale = std::min(width / natural.width(), height / natural.height());
+    else if (width)
+        scale = width / natural.width();
+    else if (height)
+        scale = height / natural.height();
     double outW = natural.width() * scale, outH = natural.height() * scale;
-    const double shrink = std::min({1.0, kMaxOutputSide / outW, kMaxOutputSide / outH, std::sqrt(kMaxPixels / (outW * outH))});
+    const double shrink =
+        std::min({1.0, kMaxOutputSide / outW, kMaxOutputSide / outH, std::sqrt(kMaxPixels / (outW * outH))});
     outW *= shrink;
     outH *= shrink;
     const int w = std::clamp(int(std::lround(outW)), 1, int(kMaxOutputSide));
@@ -93,10 +97,8 @@ int main(int argc, char** argv) {
     const qint64 ms = timer.elapsed();
     if (!image.save(positional[1], "PNG")) return fail("cannot write " + positional[1]);
 
-    const QJsonObject out{{"ok", true},
-                          {"naturalWidth", natural.width()},
-                          {"naturalHeight", natural.height()},
-                          {"ms", ms}};
+    const QJsonObject out{
+        {"ok", true}, {"naturalWidth", natural.width()}, {"naturalHeight", natural.height()}, {"ms", ms}};
     std::printf("%s\n", QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
     return 0;
 }

@@ -19,11 +19,16 @@ qv::rtmp::NetConnection* QuorviaConnection::connection() {
 
 std::vector<Value> QuorviaConnection::connectArguments(const IConferenceParameters& p) {
     std::vector<Value> args = {
-        Value::string(p.username()),     Value::string(p.role()),         Value::string(p.room()),
-        Value::string(p.voicebridge()),  Value::boolean(p.record()),      Value::string(p.externUserID()),
+        Value::string(p.username()),
+        Value::string(p.role()),
+        Value::string(p.room()),
+        Value::string(p.voicebridge()),
+        Value::boolean(p.record()),
+        Value::string(p.externUserID()),
         Value::string(p.internalUserID()),
         // The 8th and 9th places come first, so that the guest flag is the 10th argument.
-        Value::boolean(false),           Value::boolean(false),
+        Value::boolean(false),
+        Value::boolean(false),
     };
     if (p.isGuestDefined()) args.push_back(Value::boolean(p.guest()));
     return args;
@@ -42,7 +47,8 @@ void QuorviaConnection::disconnect(bool userCommand) {
 
 void QuorviaConnection::sendMessage(const QString& service, IBaseConnection::TextCallback onSuccess,
                                     IBaseConnection::TextCallback onFailure, std::optional<Value> message) {
-    if (baseConnection_) baseConnection_->sendMessage(service, std::move(onSuccess), std::move(onFailure), std::move(message));
+    if (baseConnection_)
+        baseConnection_->sendMessage(service, std::move(onSuccess), std::move(onFailure), std::move(message));
 }
 
 void QuorviaConnection::onBaseConnected() {

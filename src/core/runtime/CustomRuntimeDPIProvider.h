@@ -30,12 +30,12 @@ public:
     // number that is no class.
     static QString bucketName(int densityClass) {
         switch (densityClass) {
-            case 160: return QStringLiteral("mdpi");
-            case 240: return QStringLiteral("hdpi");
-            case 320: return QStringLiteral("xhdpi");
-            case 480: return QStringLiteral("xxhdpi");
-            case 640: return QStringLiteral("xxxhdpi");
-            default: return {};
+        case 160: return QStringLiteral("mdpi");
+        case 240: return QStringLiteral("hdpi");
+        case 320: return QStringLiteral("xhdpi");
+        case 480: return QStringLiteral("xxhdpi");
+        case 640: return QStringLiteral("xxxhdpi");
+        default: return {};
         }
     }
     static int classOfBucket(const QString& bucket) {

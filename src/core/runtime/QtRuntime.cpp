@@ -21,9 +21,7 @@ namespace {
 const QString kScreenSaverService = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString kScreenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
 
-bool isBackKey(const QKeyEvent* e) {
-    return e->key() == Qt::Key_Back || e->key() == Qt::Key_Escape;
-}
+bool isBackKey(const QKeyEvent* e) { return e->key() == Qt::Key_Back || e->key() == Qt::Key_Escape; }
 }  // namespace
 
 QtRuntime::QtRuntime() {
@@ -34,15 +32,15 @@ QtRuntime::QtRuntime() {
         // listener made at start-up is in place.
         QTimer::singleShot(0, this, [this] { invoke_.dispatch(arguments_); });
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-            if (s == Qt::ApplicationActive) activate_.dispatch();
-            else if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden) deactivate_.dispatch();
+            if (s == Qt::ApplicationActive)
+                activate_.dispatch();
+            else if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden)
+                deactivate_.dispatch();
         });
     }
 }
 
-QtRuntime::~QtRuntime() {
-    releaseScreenSaver();
-}
+QtRuntime::~QtRuntime() { releaseScreenSaver(); }
 
 bool QtRuntime::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && isBackKey(static_cast<QKeyEvent*>(event))) {
@@ -54,8 +52,7 @@ bool QtRuntime::eventFilter(QObject* watched, QEvent* event) {
         backKey_.dispatch();
         return true;
     }
-    if (event->type() == QEvent::KeyRelease && isBackKey(static_cast<QKeyEvent*>(event)) &&
-        backKey_.numListeners() > 0)
+    if (event->type() == QEvent::KeyRelease && isBackKey(static_cast<QKeyEvent*>(event)) && backKey_.numListeners() > 0)
         return qobject_cast<QWindow*>(watched) != nullptr;
     return false;
 }
@@ -63,8 +60,10 @@ bool QtRuntime::eventFilter(QObject* watched, QEvent* event) {
 void QtRuntime::setSystemIdleMode(SystemIdleMode mode) {
     if (mode == idleMode_) return;
     idleMode_ = mode;
-    if (mode == SystemIdleMode::KeepAwake) inhibitScreenSaver();
-    else releaseScreenSaver();
+    if (mode == SystemIdleMode::KeepAwake)
+        inhibitScreenSaver();
+    else
+        releaseScreenSaver();
 }
 
 void QtRuntime::inhibitScreenSaver() {
@@ -130,21 +129,13 @@ int QtRuntime::cameraCount() const {
     return n;
 }
 
-QStringList QtRuntime::preferredLanguages() const {
-    return QLocale::system().uiLanguages();
-}
+QStringList QtRuntime::preferredLanguages() const { return QLocale::system().uiLanguages(); }
 
-QString QtRuntime::language() const {
-    return QLocale::system().name();
-}
+QString QtRuntime::language() const { return QLocale::system().name(); }
 
-QString QtRuntime::applicationName() const {
-    return QCoreApplication::applicationName();
-}
+QString QtRuntime::applicationName() const { return QCoreApplication::applicationName(); }
 
-QString QtRuntime::applicationVersion() const {
-    return QCoreApplication::applicationVersion();
-}
+QString QtRuntime::applicationVersion() const { return QCoreApplication::applicationVersion(); }
 
 QString QtRuntime::runtimeVersion() const {
     return QSysInfo::prettyProductName() + QStringLiteral(" / Qt ") + QString::fromLatin1(qVersion());
@@ -158,6 +149,4 @@ bool QtRuntime::openUrl(const QUrl& address) {
     return QDesktopServices::openUrl(address);
 }
 
-void QtRuntime::quit() {
-    QCoreApplication::quit();
-}
+void QtRuntime::quit() { QCoreApplication::quit(); }

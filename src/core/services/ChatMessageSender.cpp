@@ -40,6 +40,12 @@ void ChatMessageSender::send(const QString& call, const ChatMessageVO& message) 
     auto onSuccess = onSuccess_;
     auto onFailure = onFailure_;
     connection->sendMessage(
-        call, [onSuccess](const QString& text) { if (onSuccess) onSuccess->dispatch(text); },
-        [onFailure](const QString& text) { if (onFailure) onFailure->dispatch(text); }, Value::object(std::move(members)));
+        call,
+        [onSuccess](const QString& text) {
+            if (onSuccess) onSuccess->dispatch(text);
+        },
+        [onFailure](const QString& text) {
+            if (onFailure) onFailure->dispatch(text);
+        },
+        Value::object(std::move(members)));
 }

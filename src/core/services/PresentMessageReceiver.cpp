@@ -21,9 +21,9 @@ PresentMessageReceiver::PageRecord readPage(Fields& f) {
     struct Names {
         L swf, thumb, txt, x, y, w, h;
     };
-    static const Names camel{L("swfUri"), L("thumbUri"), L("txtUri"), L("xOffset"),
+    static const Names camel{L("swfUri"),  L("thumbUri"),   L("txtUri"),     L("xOffset"),
                              L("yOffset"), L("widthRatio"), L("heightRatio")};
-    static const Names snake{L("swf_uri"), L("thumb_uri"), L("txt_uri"), L("x_offset"),
+    static const Names snake{L("swf_uri"),  L("thumb_uri"),   L("txt_uri"),     L("x_offset"),
                              L("y_offset"), L("width_ratio"), L("height_ratio")};
     PresentMessageReceiver::PageRecord p;
     const Names* names = nullptr;
@@ -67,8 +67,8 @@ PresentMessageReceiver::PresentationRecord readPresentation(Fields& f) {
 
 }  // namespace
 
-std::optional<PresentMessageReceiver::PresentationInfo>
-PresentMessageReceiver::decodePresentationInfo(const QVariantMap& body, Rejection& why) {
+std::optional<PresentMessageReceiver::PresentationInfo> PresentMessageReceiver::decodePresentationInfo(
+    const QVariantMap& body, Rejection& why) {
     return qv::msg::decodeMsg<PresentationInfo>(body, why, [](Fields& f) {
         PresentationInfo info;
         // A reply without the list says nothing, and changes nothing.
@@ -83,8 +83,8 @@ PresentMessageReceiver::decodePresentationInfo(const QVariantMap& body, Rejectio
     });
 }
 
-std::optional<PresentMessageReceiver::ConversionCompleted>
-PresentMessageReceiver::decodeConversionCompleted(const QVariantMap& body, Rejection& why) {
+std::optional<PresentMessageReceiver::ConversionCompleted> PresentMessageReceiver::decodeConversionCompleted(
+    const QVariantMap& body, Rejection& why) {
     return qv::msg::decodeMsg<ConversionCompleted>(body, why, [](Fields& f) {
         Fields p = f.object(L("presentation"));
         if (!p.ok()) return ConversionCompleted{};
@@ -111,8 +111,8 @@ std::optional<PresentMessageReceiver::Move> PresentMessageReceiver::decodeMove(c
     });
 }
 
-std::optional<PresentMessageReceiver::CursorUpdate>
-PresentMessageReceiver::decodeCursorUpdate(const QVariantMap& body, Rejection& why) {
+std::optional<PresentMessageReceiver::CursorUpdate> PresentMessageReceiver::decodeCursorUpdate(const QVariantMap& body,
+                                                                                               Rejection& why) {
     return qv::msg::decodeMsg<CursorUpdate>(body, why, [](Fields& f) {
         CursorUpdate c{};
         c.xPercent = f.number(L("xPercent"), -anyNumber, anyNumber);

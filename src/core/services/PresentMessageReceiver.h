@@ -24,7 +24,7 @@ public:
         QString name;
         QString id;
         bool current = false;
-        int pageRecords = 0;  // pages listed, also those without a document
+        int pageRecords = 0;            // pages listed, also those without a document
         std::vector<PageRecord> pages;  // only pages with a document, in list order
     };
     struct PresentationInfo {

@@ -19,7 +19,8 @@ void PresentMessageSender::getPresentationInfo() {
 }
 
 void PresentMessageSender::gotoSlide(const QString& page) {
-    send(session_, QStringLiteral("presentation.gotoSlide"), Value::object({{QStringLiteral("page"), Value::string(page)}}));
+    send(session_, QStringLiteral("presentation.gotoSlide"),
+         Value::object({{QStringLiteral("page"), Value::string(page)}}));
 }
 
 void PresentMessageSender::move(double xOffset, double yOffset, double widthRatio, double heightRatio) {

@@ -59,8 +59,9 @@ void UsersService::assignPresenter(const QString& newPresenterID, const QString&
 
 void UsersService::changeMood(const QString& mood) {
     const QString me = localUserId();
-    sender_->send(s("participants.setParticipantStatus"),
-                  {{s("userID"), Value::string(me)}, {s("status"), Value::string(s("mood"))}, {s("value"), Value::string(mood)}});
+    sender_->send(
+        s("participants.setParticipantStatus"),
+        {{s("userID"), Value::string(me)}, {s("status"), Value::string(s("mood"))}, {s("value"), Value::string(mood)}});
     if (conferenceParameters_ && conferenceParameters_->serverIsZelto()) return;
     if (mood == User::RAISE_HAND)
         sender_->send(s("participants.userRaiseHand"));
@@ -75,20 +76,24 @@ void UsersService::clearUserStatus(const QString& userID) {
 }
 
 void UsersService::lowerHand(const QString& userId, const QString& loweredBy) {
-    sender_->send(s("participants.lowerHand"), {{s("userId"), Value::string(userId)}, {s("loweredBy"), Value::string(loweredBy)}});
+    sender_->send(s("participants.lowerHand"),
+                  {{s("userId"), Value::string(userId)}, {s("loweredBy"), Value::string(loweredBy)}});
 }
 
 void UsersService::changeRole(const QString& userId, const QString& role) {
-    sender_->send(s("participants.setParticipantRole"), {{s("userId"), Value::string(userId)}, {s("role"), Value::string(role)}});
+    sender_->send(s("participants.setParticipantRole"),
+                  {{s("userId"), Value::string(userId)}, {s("role"), Value::string(role)}});
 }
 
 void UsersService::responseToGuest(const QString& userId, bool response) {
-    sender_->send(s("participants.responseToGuest"), {{s("userId"), Value::string(userId)}, {s("response"), Value::boolean(response)}});
+    sender_->send(s("participants.responseToGuest"),
+                  {{s("userId"), Value::string(userId)}, {s("response"), Value::boolean(response)}});
 }
 
 void UsersService::responseToAllGuests(bool response) {
     // A null id answers every waiting guest.
-    sender_->send(s("participants.responseToGuest"), {{s("userId"), Value::null()}, {s("response"), Value::boolean(response)}});
+    sender_->send(s("participants.responseToGuest"),
+                  {{s("userId"), Value::null()}, {s("response"), Value::boolean(response)}});
 }
 
 void UsersService::addStream(const QString&, const QString& streamName) {
@@ -108,7 +113,9 @@ void UsersService::changeRecordingStatus(const QString& userId, bool recording) 
                   {{s("userId"), Value::string(userId)}, {s("recording"), Value::boolean(recording)}});
 }
 
-void UsersService::muteAllUsers(bool mute) { sender_->send(s("voice.muteAllUsers"), {{s("mute"), Value::boolean(mute)}}); }
+void UsersService::muteAllUsers(bool mute) {
+    sender_->send(s("voice.muteAllUsers"), {{s("mute"), Value::boolean(mute)}});
+}
 
 void UsersService::muteAllUsersExceptPresenter(bool mute) {
     sender_->send(s("voice.muteAllUsersExceptPresenter"), {{s("mute"), Value::boolean(mute)}});
@@ -136,7 +143,9 @@ void UsersService::unmuteMe() {
 }
 
 // The server's name has a capital S.
-void UsersService::ejectUser(const QString& userId) { sender_->send(s("voice.kickUSer"), {{s("userId"), Value::string(userId)}}); }
+void UsersService::ejectUser(const QString& userId) {
+    sender_->send(s("voice.kickUSer"), {{s("userId"), Value::string(userId)}});
+}
 
 void UsersService::getRoomMuteState() { sender_->send(s("voice.isRoomMuted")); }
 
@@ -153,7 +162,9 @@ void UsersService::setUserLock(const QString& userId, bool lock) {
 
 void UsersService::getLockSettings() { sender_->send(s("lock.getLockSettings")); }
 
-void UsersService::saveLockSettings(const QVariantMap& settings) { sender_->sendMap(s("lock.setLockSettings"), settings); }
+void UsersService::saveLockSettings(const QVariantMap& settings) {
+    sender_->sendMap(s("lock.setLockSettings"), settings);
+}
 
 void UsersService::sendJoinMeetingMessage() {
     if (conferenceParameters_) sender_->sendText(s("joinMeeting"), conferenceParameters_->internalUserID());

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/services/AuthenticationSignal.h"
 #include "core/connection/DisconnectUserSignal.h"
+#include "core/services/AuthenticationSignal.h"
 #include "core/services/IUsersService.h"
 #include "core/services/users/UsersMessageReceiver.h"
 #include "core/services/users/UsersMessageSender.h"

@@ -17,8 +17,8 @@ std::optional<WhiteboardMessageReceiver::History> WhiteboardMessageReceiver::dec
     return qv::msg::decodeMsg<History>(body, why, [](Fields& f) {
         History h;
         h.whiteboardId = f.text(L("whiteboardId"));
-        const double count = f.number(L("count"), std::numeric_limits<double>::lowest(),
-                                      std::numeric_limits<double>::max());
+        const double count =
+            f.number(L("count"), std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
         if (!f.ok() || count == 0) return h;
         const QJsonArray annotations = f.list(L("annotations"));
         // Indices from 0 below `count`; those the list does not hold are skipped, so a huge
@@ -36,8 +36,8 @@ std::optional<WhiteboardMessageReceiver::History> WhiteboardMessageReceiver::dec
     });
 }
 
-std::optional<WhiteboardMessageReceiver::NewAnnotation>
-WhiteboardMessageReceiver::decodeNewAnnotation(const QVariantMap& body, Rejection& why) {
+std::optional<WhiteboardMessageReceiver::NewAnnotation> WhiteboardMessageReceiver::decodeNewAnnotation(
+    const QVariantMap& body, Rejection& why) {
     return qv::msg::decodeMsg<NewAnnotation>(body, why, [](Fields& f) {
         Fields shape = f.object(L("shape")).object(L("shape"));
         if (!shape.ok()) return NewAnnotation{};

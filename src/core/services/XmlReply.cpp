@@ -26,8 +26,7 @@ XmlReply::XmlReply(const QString& body) {
         case QXmlStreamReader::Characters:
             if (depth >= 2) text += xml.text();
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (xml.hasError() || !sawRoot) return;

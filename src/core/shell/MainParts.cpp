@@ -20,9 +20,7 @@ bool MainParts::isTabletLandscape() const {
     return isTabletLandscape(stageWidth_, stageHeight_, runtime ? runtime->screenDpi() : 0);
 }
 
-int MainParts::runtimeDPI() const {
-    return CustomRuntimeDPIProvider::classify(runtime ? runtime->screenDpi() : 0);
-}
+int MainParts::runtimeDPI() const { return CustomRuntimeDPIProvider::classify(runtime ? runtime->screenDpi() : 0); }
 
 void MainParts::reportRootSize(double width, double height, bool keyboardShown) {
     if (!(width > 0 && height > 0)) return;  // not laid out yet

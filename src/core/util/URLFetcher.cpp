@@ -50,8 +50,10 @@ struct URLFetcher::GzipBody {
             zs.avail_out = sizeof buffer;
             const int rc = inflate(&zs, Z_NO_FLUSH);
             const auto produced = static_cast<qsizetype>(sizeof buffer - zs.avail_out);
-            if (rc == Z_STREAM_END) ended = true;
-            else if (rc != Z_OK && rc != Z_BUF_ERROR) return Result::Broken;
+            if (rc == Z_STREAM_END)
+                ended = true;
+            else if (rc != Z_OK && rc != Z_BUF_ERROR)
+                return Result::Broken;
             if (out.size() + produced > cap) return Result::TooLarge;
             out.append(buffer, produced);
             // Room left in the buffer: zlib has used all the input and given all it could.
@@ -236,10 +238,10 @@ void URLFetcher::onFinished() {
     // could not take (a failed decompression) as unknown content; that is only a status when
     // the status itself is an error, else the body is not what the server sent.
     const bool statusError = status.isValid() && status.toInt() >= 400;
-    const bool answered =
-        error == QNetworkReply::NoError ||
-        (status.isValid() && error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownServerError &&
-         error != QNetworkReply::ProtocolFailure && (error != QNetworkReply::UnknownContentError || statusError));
+    const bool answered = error == QNetworkReply::NoError ||
+                          (status.isValid() && error >= QNetworkReply::ContentAccessDenied &&
+                           error <= QNetworkReply::UnknownServerError && error != QNetworkReply::ProtocolFailure &&
+                           (error != QNetworkReply::UnknownContentError || statusError));
     if (!answered) {
         body_.clear();
         unsuccessSignal.dispatch(reply->errorString());

@@ -5,7 +5,8 @@
 namespace {
 // The match may start anywhere and stop early: each optional part is taken only where it fits.
 const QRegularExpression& pattern() {
-    static const QRegularExpression re(QStringLiteral(R"(([A-Za-z]+)://([^:/]*)(?::([0-9]+))?(?:/([^?]*))?(?:\?(.*))?)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(([A-Za-z]+)://([^:/]*)(?::([0-9]+))?(?:/([^?]*))?(?:\?(.*))?)"));
     return re;
 }
 }  // namespace

@@ -4,9 +4,7 @@
 
 ViewItem::ViewItem(QQuickItem* parent) : QQuickItem(parent) {}
 
-ViewItem::~ViewItem() {
-    releaseView();
-}
+ViewItem::~ViewItem() { releaseView(); }
 
 void ViewItem::componentComplete() {
     QQuickItem::componentComplete();

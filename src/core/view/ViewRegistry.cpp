@@ -6,9 +6,7 @@ namespace {
 qv::di::MediatorMap* g_map = nullptr;
 }
 
-void ViewRegistry::install(qv::di::MediatorMap* map) {
-    g_map = map;
-}
+void ViewRegistry::install(qv::di::MediatorMap* map) { g_map = map; }
 
 bool ViewRegistry::viewAdded(QObject* view) {
     if (!g_map || !g_map->active()) return false;

@@ -16,7 +16,7 @@ public:
     QString chatType;
     QString fromUserID;
     QString fromUsername;
-    QString fromColor;  // an RGB value written as a decimal number
+    QString fromColor;                                           // an RGB value written as a decimal number
     double fromTime = std::numeric_limits<double>::quiet_NaN();  // ms since 1970-01-01 UTC
     // UTC minus local time, in minutes (zones east of UTC are negative).
     double fromTimezoneOffset = std::numeric_limits<double>::quiet_NaN();

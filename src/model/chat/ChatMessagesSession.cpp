@@ -42,4 +42,6 @@ void ChatMessagesSession::newPrivateMessage(const QString& partnerId, const QStr
     chatMessageChange_.dispatch(partnerId);
 }
 
-void ChatMessagesSession::chatMessageDispatchSignal(const QString& partnerId) { chatMessageChange_.dispatch(partnerId); }
+void ChatMessagesSession::chatMessageDispatchSignal(const QString& partnerId) {
+    chatMessageChange_.dispatch(partnerId);
+}

@@ -62,7 +62,8 @@ void PresentationList::setViewedRegion(double x, double y, double widthPercent, 
     viewedRegionChange_.dispatch(x, y, widthPercent, heightPercent);
 }
 
-void PresentationList::addAnnotationHistory(const QString& whiteboardId, const std::vector<AnnotationPtr>& annotations) {
+void PresentationList::addAnnotationHistory(const QString& whiteboardId,
+                                            const std::vector<AnnotationPtr>& annotations) {
     const qsizetype slash = whiteboardId.indexOf(u'/');
     if (slash < 0) return;
     const QString presentationId = whiteboardId.left(slash);
@@ -81,8 +82,7 @@ void PresentationList::addAnnotationHistory(const QString& whiteboardId, const s
 
 void PresentationList::addAnnotation(const AnnotationPtr& annotation) {
     if (!current_ || !annotation) return;
-    if (AnnotationPtr stored = current_->addAnnotation(currentIndex(), annotation))
-        annotationUpdated_.dispatch(stored);
+    if (AnnotationPtr stored = current_->addAnnotation(currentIndex(), annotation)) annotationUpdated_.dispatch(stored);
 }
 
 void PresentationList::clearAnnotations() {

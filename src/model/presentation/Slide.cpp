@@ -1,7 +1,7 @@
 #include "model/presentation/Slide.h"
 
-Slide::Slide(double slideNumber, QString slideURI, QString thumbURI, QString txtURI, bool current, double x,
-             double y, double widthPercent, double heightPercent, std::unique_ptr<ISlideRenderer> renderer)
+Slide::Slide(double slideNumber, QString slideURI, QString thumbURI, QString txtURI, bool current, double x, double y,
+             double widthPercent, double heightPercent, std::unique_ptr<ISlideRenderer> renderer)
     : slideNumber_(slideNumber),
       slideURI_(std::move(slideURI)),
       thumbURI_(std::move(thumbURI)),

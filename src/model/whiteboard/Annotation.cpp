@@ -74,8 +74,8 @@ QRectF ShapeAnnotation::spanBox(const std::vector<QPointF>& p) {
     return QRectF(a.x(), a.y(), b.x() - a.x(), b.y() - a.y());
 }
 
-PencilAnnotation::PencilAnnotation(QString anID, QString whiteboardID, QString status, double color,
-                                   double thickness, bool transparency, std::vector<double> points)
+PencilAnnotation::PencilAnnotation(QString anID, QString whiteboardID, QString status, double color, double thickness,
+                                   bool transparency, std::vector<double> points)
     : ShapeAnnotation(AnnotationType::PENCIL, std::move(anID), std::move(whiteboardID), std::move(status), color,
                       std::trunc(thickness), transparency, std::move(points)) {}
 
@@ -85,10 +85,9 @@ void PencilAnnotation::shape(DrawingElement& e, const std::vector<QPointF>& pixe
 }
 
 RectangleAnnotation::RectangleAnnotation(QString anID, QString whiteboardID, QString status, double color,
-                                         double thickness, bool transparency, std::vector<double> points,
-                                         bool square)
-    : ShapeAnnotation(AnnotationType::RECTANGLE, std::move(anID), std::move(whiteboardID), std::move(status),
-                      color, std::trunc(thickness), transparency, std::move(points)),
+                                         double thickness, bool transparency, std::vector<double> points, bool square)
+    : ShapeAnnotation(AnnotationType::RECTANGLE, std::move(anID), std::move(whiteboardID), std::move(status), color,
+                      std::trunc(thickness), transparency, std::move(points)),
       square_(square) {}
 
 bool RectangleAnnotation::update(const IAnnotation& other) {
@@ -105,8 +104,8 @@ void RectangleAnnotation::shape(DrawingElement& e, const std::vector<QPointF>& p
 
 TriangleAnnotation::TriangleAnnotation(QString anID, QString whiteboardID, QString status, double color,
                                        double thickness, bool transparency, std::vector<double> points)
-    : ShapeAnnotation(AnnotationType::TRIANGLE, std::move(anID), std::move(whiteboardID), std::move(status),
-                      color, std::trunc(thickness), transparency, std::move(points)) {}
+    : ShapeAnnotation(AnnotationType::TRIANGLE, std::move(anID), std::move(whiteboardID), std::move(status), color,
+                      std::trunc(thickness), transparency, std::move(points)) {}
 
 void TriangleAnnotation::shape(DrawingElement& e, const std::vector<QPointF>& pixels) const {
     e.kind = DrawingElement::Kind::Triangle;
@@ -114,8 +113,8 @@ void TriangleAnnotation::shape(DrawingElement& e, const std::vector<QPointF>& pi
     e.points = triangleOutline(e.box);
 }
 
-LineAnnotation::LineAnnotation(QString anID, QString whiteboardID, QString status, double color,
-                               double thickness, bool transparency, std::vector<double> points)
+LineAnnotation::LineAnnotation(QString anID, QString whiteboardID, QString status, double color, double thickness,
+                               bool transparency, std::vector<double> points)
     : ShapeAnnotation(AnnotationType::LINE, std::move(anID), std::move(whiteboardID), std::move(status), color,
                       std::trunc(thickness), transparency, std::move(points)) {}
 
@@ -124,8 +123,8 @@ void LineAnnotation::shape(DrawingElement& e, const std::vector<QPointF>& pixels
     e.points = {pixels.front(), pixels.back()};
 }
 
-EllipseAnnotation::EllipseAnnotation(QString anID, QString whiteboardID, QString status, double color,
-                                     double thickness, bool transparency, std::vector<double> points, bool circle)
+EllipseAnnotation::EllipseAnnotation(QString anID, QString whiteboardID, QString status, double color, double thickness,
+                                     bool transparency, std::vector<double> points, bool circle)
     : ShapeAnnotation(AnnotationType::ELLIPSE, std::move(anID), std::move(whiteboardID), std::move(status), color,
                       thickness, transparency, std::move(points)),
       circle_(circle) {}

@@ -36,8 +36,8 @@ protected:
 // A stroked shape through the record's points (x0, y0, x1, y1, ... in percent of the canvas).
 class ShapeAnnotation : public Annotation {
 public:
-    ShapeAnnotation(QString type, QString anID, QString whiteboardID, QString status, double color,
-                    double thickness, bool transparency, std::vector<double> points);
+    ShapeAnnotation(QString type, QString anID, QString whiteboardID, QString status, double color, double thickness,
+                    bool transparency, std::vector<double> points);
 
     double thickness() const { return thickness_; }
     bool transparency() const { return transparency_; }

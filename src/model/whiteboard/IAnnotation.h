@@ -29,8 +29,7 @@ public:
     virtual void remove(IWhiteboardCanvas& canvas) = 0;
 
     // What draw() puts on a canvas of that size at that zoom; none for what draws nothing.
-    virtual std::optional<DrawingElement> geometry(double canvasWidth, double canvasHeight,
-                                                   double zoom) const = 0;
+    virtual std::optional<DrawingElement> geometry(double canvasWidth, double canvasHeight, double zoom) const = 0;
     // The element on the canvas, null before the first drawing.
     virtual DrawingElementPtr element() const = 0;
 };

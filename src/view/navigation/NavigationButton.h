@@ -8,7 +8,8 @@
 class NavigationButton : public SkinnableButton, public INavigationButton {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int transitionAnimation READ transitionAnimation WRITE setTransitionAnimation NOTIFY transitionAnimationChanged)
+    Q_PROPERTY(
+        int transitionAnimation READ transitionAnimation WRITE setTransitionAnimation NOTIFY transitionAnimationChanged)
     Q_PROPERTY(QStringList navigateTo READ navigateTo WRITE setNavigateTo NOTIFY navigateToChanged)
     Q_PROPERTY(QString pageDetails READ pageDetails WRITE setPageDetails NOTIFY pageDetailsChanged)
 

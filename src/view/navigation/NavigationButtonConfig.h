@@ -18,7 +18,5 @@ public:
 private:
     void dependencies(qv::di::Injector&) {}
     void mediators(qv::di::MediatorMap& m) { m.map<INavigationButton, NavigationButtonMediator>(); }
-    void mapSignals(qv::di::CommandMap& c) {
-        c.map<NavigateToSignal, NavigateToCommand>();
-    }
+    void mapSignals(qv::di::CommandMap& c) { c.map<NavigateToSignal, NavigateToCommand>(); }
 };

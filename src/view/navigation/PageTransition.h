@@ -12,10 +12,10 @@ public:
     // changes the view at once.
     static PageTransition forCode(int code) {
         switch (code) {
-            case 0: return {CrossFade, 50};
-            case 1: return {SlideRight, 300};
-            case 2: return {SlideLeft, 300};
-            default: return {None, 0};
+        case 0: return {CrossFade, 50};
+        case 1: return {SlideRight, 300};
+        case 2: return {SlideLeft, 300};
+        default: return {None, 0};
         }
     }
     bool animated() const { return kind != None; }

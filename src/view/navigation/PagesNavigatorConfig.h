@@ -18,7 +18,5 @@ public:
 private:
     void dependencies(qv::di::Injector&) {}
     void mediators(qv::di::MediatorMap& m) { m.map<IPagesNavigatorView, PagesNavigatorViewMediator>(); }
-    void mapSignals(qv::di::CommandMap& c) {
-        c.map<JoinMeetingSignal, JoinMeetingCommand>();
-    }
+    void mapSignals(qv::di::CommandMap& c) { c.map<JoinMeetingSignal, JoinMeetingCommand>(); }
 };

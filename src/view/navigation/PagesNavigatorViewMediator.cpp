@@ -36,8 +36,10 @@ void PagesNavigatorViewMediator::onPageChanged(const std::optional<QString>& pag
     } else if (removed) {
         // Below a root page's view there is none to uncover: show the new top page instead of
         // leaving the screen on a page the stack no longer holds.
-        if (view->depth() <= 1 && page && PagesENUM::contain(*page)) view->resetView(*page, t);
-        else view->popView(t);
+        if (view->depth() <= 1 && page && PagesENUM::contain(*page))
+            view->resetView(*page, t);
+        else
+            view->popView(t);
     } else if (page && !page->isEmpty()) {
         view->pushView(*page, t);
     }

@@ -32,9 +32,7 @@ TextsSingleton* TextsSingleton::create(QQmlEngine* qml, QJSEngine*) {
     return new TextsSingleton(providedTo(qml)->texts);
 }
 
-QString TextsSingleton::text(const QString& key) const {
-    return texts_->getString(ResourceManager::kBundle, key);
-}
+QString TextsSingleton::text(const QString& key) const { return texts_->getString(ResourceManager::kBundle, key); }
 
 MainParts* ShellSingleton::create(QQmlEngine* qml, QJSEngine*) {
     MainParts* shell = providedTo(qml)->shell;

@@ -7,8 +7,8 @@
 //   title: Texts.text("shell.title")
 //   visible: Shell.topActionBar.visible
 
-#include <QObject>
 #include <QtQml/qqml.h>
+#include <QObject>
 #include <memory>
 
 #include "core/resources/IResourceManager.h"
@@ -21,7 +21,7 @@ namespace RootSingletons {
 // Before the engine loads anything that names `Shell` or `Texts`. The engine does not own
 // `shell`; the caller keeps it alive for the engine's lifetime.
 void provide(QQmlEngine* engine, MainParts* shell, std::shared_ptr<IResourceManager> texts);
-}
+}  // namespace RootSingletons
 
 // The resource bundle "resources" as layouts read it.
 class TextsSingleton : public QObject {

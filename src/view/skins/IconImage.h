@@ -3,9 +3,9 @@
 // box. The item paints its own bitmap rather than going through the image cache, so that an
 // icon lives exactly as long as the item that shows it.
 
+#include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 
 class IconImage : public QQuickPaintedItem {
     Q_OBJECT

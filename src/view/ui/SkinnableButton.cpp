@@ -105,17 +105,11 @@ void SkinnableButton::mouseReleaseEvent(QMouseEvent* e) {
     if (wasPressed && contains(e->position())) click();
 }
 
-void SkinnableButton::mouseUngrabEvent() {
-    setPressed(false);
-}
+void SkinnableButton::mouseUngrabEvent() { setPressed(false); }
 
-void SkinnableButton::hoverEnterEvent(QHoverEvent*) {
-    setHovered(true);
-}
+void SkinnableButton::hoverEnterEvent(QHoverEvent*) { setHovered(true); }
 
-void SkinnableButton::hoverLeaveEvent(QHoverEvent*) {
-    setHovered(false);
-}
+void SkinnableButton::hoverLeaveEvent(QHoverEvent*) { setHovered(false); }
 
 void SkinnableButton::setPressed(bool p) {
     if (p == pressed_) return;

@@ -4,9 +4,9 @@
 // "over", "up"). The label and the icon are optional; the skin shows them if it has parts for
 // them.
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QQmlComponent>
-#include <QtQml/qqmlregistration.h>
 
 #include "core/view/ViewItem.h"
 

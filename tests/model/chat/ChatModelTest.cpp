@@ -51,8 +51,8 @@ TEST(ChatMessageVO, DefaultsAndPlainObjectForm) {
     vo.fromTime = 1700000000123.0;
     vo.fromTimezoneOffset = -60;
     const QVariantMap o = vo.toObj();
-    const QStringList keys{"chatType", "fromUserID", "fromUsername", "fromColor", "fromTime",
-                           "fromTimezoneOffset", "fromLang", "toUserID", "toUsername", "message"};
+    const QStringList keys{"chatType",           "fromUserID", "fromUsername", "fromColor",  "fromTime",
+                           "fromTimezoneOffset", "fromLang",   "toUserID",     "toUsername", "message"};
     EXPECT_EQ(o.size(), keys.size());
     for (const auto& k : keys) EXPECT_TRUE(o.contains(k)) << k.toStdString();
     EXPECT_EQ(o["fromTime"].typeId(), QMetaType::Double);

@@ -139,13 +139,20 @@ TEST(VideoProfiles, NumbersAndBooleansInTheDocument) {
         bool h264;
     };
     const std::vector<Case> cases = {
-        {"<width>640</width>", 640, true},       {"<width>640.9</width>", 640, true},
-        {"<width>-2.5</width>", -2, true},       {"<width> 7 </width>", 7, true},
-        {"<width></width>", 0, true},            {"<width>abc</width>", 0, true},
-        {"<width>NaN</width>", 0, true},         {"<width>inf</width>", 0, true},
-        {"<width>1e12</width>", 0, true},        {"<width>-3000000000</width>", 0, true},
-        {"<width>12px</width>", 0, true},        {"<enableH264>true</enableH264>", 320, true},
-        {"<enableH264>yes</enableH264>", 320, false}, {"<enableH264></enableH264>", 320, false},
+        {"<width>640</width>", 640, true},
+        {"<width>640.9</width>", 640, true},
+        {"<width>-2.5</width>", -2, true},
+        {"<width> 7 </width>", 7, true},
+        {"<width></width>", 0, true},
+        {"<width>abc</width>", 0, true},
+        {"<width>NaN</width>", 0, true},
+        {"<width>inf</width>", 0, true},
+        {"<width>1e12</width>", 0, true},
+        {"<width>-3000000000</width>", 0, true},
+        {"<width>12px</width>", 0, true},
+        {"<enableH264>true</enableH264>", 320, true},
+        {"<enableH264>yes</enableH264>", 320, false},
+        {"<enableH264></enableH264>", 320, false},
     };
     for (const auto& c : cases) {
         VideoProfileManager m;
@@ -211,7 +218,8 @@ TEST(VideoProfiles, ResolutionsEdgeCases) {
     const std::vector<Case> cases = {
         {R"(<module name="VideoconfModule"/>)", {{"", 0, 0}}},
         {R"(<module name="VideoconfModule" resolutions=""/>)", {{"", 0, 0}}},
-        {R"(<module name="VideoconfModule" resolutions="320x240, 640x480"/>)", {{"320x240", 320, 240}, {" 640x480", 640, 480}}},
+        {R"(<module name="VideoconfModule" resolutions="320x240, 640x480"/>)",
+         {{"320x240", 320, 240}, {" 640x480", 640, 480}}},
         {R"(<module name="VideoconfModule" resolutions="abc,1x2x3,99999999999x5,NaNxInf"/>)",
          {{"abc", 0, 0}, {"1x2x3", 1, 2}, {"99999999999x5", 0, 5}, {"NaNxInf", 0, 0}}},
     };
@@ -255,14 +263,14 @@ TEST(VideoProfiles, MissingModuleLeavesTheFallback) {
 
 TEST(VideoProfiles, ByStreamName) {
     VideoProfileManager m;
-    ASSERT_TRUE(m.parseProfilesXml(
-        "<p><q id='160x120'/><q id='320x240'/><q id='hd-1'/><q id='d' default='true'/></p>"));
+    ASSERT_TRUE(
+        m.parseProfilesXml("<p><q id='160x120'/><q id='320x240'/><q id='hd-1'/><q id='d' default='true'/></p>"));
     const std::vector<std::pair<QString, QString>> cases = {
         {"320x240-w_abc12-1700000000000", "320x240"},
         {"320x240-w_abc12-1700000000000-recorded", "320x240"},
         {"rotate_right/320x240-w_1-17", "320x240"},
         {"x/y.160x120-u-9", "160x120"},
-        {"a-b-c-1", "d"},          // first match is b-c-1: no profile "b"
+        {"a-b-c-1", "d"},           // first match is b-c-1: no profile "b"
         {"320x240-user-abc", "d"},  // no digits
         {"320x240--1", "d"},
         {"", "d"},

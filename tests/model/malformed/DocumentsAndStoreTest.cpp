@@ -16,19 +16,18 @@ QByteArray mutate(const QByteArray& in, std::mt19937& rng) {
     for (int i = 0; i < edits && !out.isEmpty(); ++i) {
         const auto pos = static_cast<qsizetype>(rng() % out.size());
         switch (rng() % 4) {
-            case 0: out[pos] = static_cast<char>(rng()); break;
-            case 1: out.remove(pos, 1 + static_cast<qsizetype>(rng() % 8)); break;
-            case 2: out.insert(pos, out.mid(static_cast<qsizetype>(rng() % out.size()), 16)); break;
-            default: out.truncate(pos); break;
+        case 0: out[pos] = static_cast<char>(rng()); break;
+        case 1: out.remove(pos, 1 + static_cast<qsizetype>(rng() % 8)); break;
+        case 2: out.insert(pos, out.mid(static_cast<qsizetype>(rng() % out.size()), 16)); break;
+        default: out.truncate(pos); break;
         }
     }
     return out;
 }
 
-const QByteArray kConfig =
-    R"(<config><application uri="rtmp://h/a" host="https://h/e"/><modules>)"
-    R"(<module name="VideoconfModule" resolutions="320x240,640x480" camModeFps="15"/>)"
-    R"(<module name="PhoneModule" autoJoin="true"/></modules></config>)";
+const QByteArray kConfig = R"(<config><application uri="rtmp://h/a" host="https://h/e"/><modules>)"
+                           R"(<module name="VideoconfModule" resolutions="320x240,640x480" camModeFps="15"/>)"
+                           R"(<module name="PhoneModule" autoJoin="true"/></modules></config>)";
 const QByteArray kProfiles =
     R"(<profiles fallbackLocale="en_US"><profile id="a" default="true"><locale><en_US>A</en_US></locale>)"
     R"(<width>320</width><height>240</height></profile><profile><width>1e3</width></profile></profiles>)";
@@ -55,15 +54,17 @@ TEST(MalformedInput, MutatedDocumentsNeverBreakTheModel) {
 
 TEST(MalformedInput, MutatedStoreFilesDecodeToWhatTheyHold) {
     std::mt19937 rng(7);
-    const QByteArray good = SaveData::encode({{ISaveData::ROOMS, QVariantList{QVariantMap{{"name", "n"}, {"url", "u"}}}},
-                                              {ISaveData::MIC_GAIN, 12},
-                                              {ISaveData::CAMERA_QUALITY, QString("q")}});
+    const QByteArray good =
+        SaveData::encode({{ISaveData::ROOMS, QVariantList{QVariantMap{{"name", "n"}, {"url", "u"}}}},
+                          {ISaveData::MIC_GAIN, 12},
+                          {ISaveData::CAMERA_QUALITY, QString("q")}});
     for (int i = 0; i < 3000; ++i) {
         bool damaged = false;
         const QVariantMap v = SaveData::decode(mutate(good, rng), &damaged);
         // Whatever survives has the type its readers expect.
         if (v.contains(ISaveData::ROOMS)) EXPECT_EQ(v.value(ISaveData::ROOMS).typeId(), QMetaType::QVariantList);
-        if (v.contains(ISaveData::CAMERA_QUALITY)) EXPECT_EQ(v.value(ISaveData::CAMERA_QUALITY).typeId(), QMetaType::QString);
+        if (v.contains(ISaveData::CAMERA_QUALITY))
+            EXPECT_EQ(v.value(ISaveData::CAMERA_QUALITY).typeId(), QMetaType::QString);
         if (v.contains(ISaveData::MIC_GAIN)) {
             const int t = v.value(ISaveData::MIC_GAIN).typeId();
             EXPECT_TRUE(t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double);

@@ -17,12 +17,17 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
 QVariantMap pencilRecord(const QString& id = "a") {
-    return {{"type", "pencil"}, {"id", id},       {"whiteboardId", "p1/1"},           {"status", "DRAW_START"},
-            {"color", 255},     {"thickness", 2}, {"points", QVariantList{10, 10, 20, 20}}};
+    return {{"type", "pencil"},
+            {"id", id},
+            {"whiteboardId", "p1/1"},
+            {"status", "DRAW_START"},
+            {"color", 255},
+            {"thickness", 2},
+            {"points", QVariantList{10, 10, 20, 20}}};
 }
 
 QVariantMap textRecord() {
-    return {{"type", "text"}, {"id", "t"}, {"status", "textCreated"}, {"fontColor", 0}, {"fontSize", 12},
+    return {{"type", "text"}, {"id", "t"}, {"status", "textCreated"}, {"fontColor", 0},     {"fontSize", 12},
             {"x", 1},         {"y", 2},    {"textBoxWidth", 3},       {"textBoxHeight", 4}, {"text", "hi"}};
 }
 
@@ -77,7 +82,12 @@ TEST(MalformedInput, RecordsThatMakeNoAnnotation) {
     } cases[] = {
         {"points empty", with(pencil, "points", QVariantList{})},
         {"points odd", with(pencil, "points", QVariantList{10, 10, 20})},
-        {"points missing", [&] { auto r = pencil; r.remove("points"); return r; }()},
+        {"points missing",
+         [&] {
+             auto r = pencil;
+             r.remove("points");
+             return r;
+         }()},
         {"points not a list", with(pencil, "points", "10,10,20,20")},
         {"points a map", with(pencil, "points", QVariantMap{{"x", 1}})},
         {"point not a number", with(pencil, "points", QVariantList{10, "ten"})},
@@ -97,7 +107,12 @@ TEST(MalformedInput, RecordsThatMakeNoAnnotation) {
         {"font size a word", with(text, "fontSize", "big")},
         {"text box infinite", with(text, "textBoxWidth", Inf)},
         {"text x not a number", with(text, "x", QVariantList{})},
-        {"no type", [&] { auto r = pencil; r.remove("type"); return r; }()},
+        {"no type",
+         [&] {
+             auto r = pencil;
+             r.remove("type");
+             return r;
+         }()},
         {"type a number", with(pencil, "type", 3)},
         {"id null", with(pencil, "id", QVariant())},
     };
@@ -161,8 +176,8 @@ TEST(MalformedInput, IdsPagesAndUpdatesThatLeaveTheModelAsItWas) {
          }},
         {"update to text",
          [](Model& m) {
-             m.list.addAnnotation(AnnotationUtil::createAnnotation(
-                 with(with(textRecord(), "id", "a"), "status", "textEdited")));
+             m.list.addAnnotation(
+                 AnnotationUtil::createAnnotation(with(with(textRecord(), "id", "a"), "status", "textEdited")));
          }},
         {"slide number out of range",
          [](Model& m) { m.list.currentPresentation()->setCurrentSlideNum(std::numeric_limits<int>::min()); }},

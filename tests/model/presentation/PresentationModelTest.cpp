@@ -11,8 +11,8 @@
 namespace {
 
 SlidePtr slide(double page, bool current = false, std::unique_ptr<ISlideRenderer> r = nullptr) {
-    return std::make_shared<Slide>(page, QStringLiteral("slide/%1").arg(page), "thumb", "txt", current, 0, 0, 100,
-                                   100, std::move(r));
+    return std::make_shared<Slide>(page, QStringLiteral("slide/%1").arg(page), "thumb", "txt", current, 0, 0, 100, 100,
+                                   std::move(r));
 }
 
 AnnotationPtr pencil(const QString& id, const QString& status, std::vector<double> pts = {10, 10, 20, 20}) {
@@ -69,8 +69,8 @@ TEST(Presentation, CurrentSlideNumTakesPageNumbersAndReadsIndexes) {
         bool accepted;
         int readBack;
     } cases[] = {
-        {1, true, 0},  {3, true, 2},       {2, false, 0},       {0, false, 0},       {4, false, 0},
-        {-1, false, 0}, {INT_MIN, false, 0}, {INT_MAX, false, 0},
+        {1, true, 0},  {3, true, 2},   {2, false, 0},       {0, false, 0},
+        {4, false, 0}, {-1, false, 0}, {INT_MIN, false, 0}, {INT_MAX, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.assign);
@@ -219,22 +219,31 @@ TEST(PresentationList, SignalsAndWhenTheyAreDispatched) {
         {"undo, empty slide", SLIDE_SHOWN, undo, {}},
         {"undo, annotated slide", SLIDE_WITH_ANNOTATION, undo, only(Harness::UNDO)},
         {"history, current slide", SLIDE_SHOWN,
-         [](Harness& h) { h.list.addAnnotationHistory("p1/1", {pencil("h", "DRAW_END")}); },
-         only(Harness::HISTORY)},
-        {"history, other slide", SLIDE_SHOWN,
-         [](Harness& h) { h.list.addAnnotationHistory("p1/2", {pencil("h", "DRAW_END")}); }, {}},
-        {"history, presentation not shown", SLIDE_SHOWN,
-         [](Harness& h) { h.list.addAnnotationHistory("p2/1", {pencil("h", "DRAW_END")}); }, {}},
-        {"history, unknown presentation", SLIDE_SHOWN,
-         [](Harness& h) { h.list.addAnnotationHistory("zz/1", {pencil("h", "DRAW_END")}); }, {}},
-        {"history, page without slide", SLIDE_SHOWN,
-         [](Harness& h) { h.list.addAnnotationHistory("p1/3", {pencil("h", "DRAW_END")}); }, {}},
+         [](Harness& h) { h.list.addAnnotationHistory("p1/1", {pencil("h", "DRAW_END")}); }, only(Harness::HISTORY)},
+        {"history, other slide",
+         SLIDE_SHOWN,
+         [](Harness& h) { h.list.addAnnotationHistory("p1/2", {pencil("h", "DRAW_END")}); },
+         {}},
+        {"history, presentation not shown",
+         SLIDE_SHOWN,
+         [](Harness& h) { h.list.addAnnotationHistory("p2/1", {pencil("h", "DRAW_END")}); },
+         {}},
+        {"history, unknown presentation",
+         SLIDE_SHOWN,
+         [](Harness& h) { h.list.addAnnotationHistory("zz/1", {pencil("h", "DRAW_END")}); },
+         {}},
+        {"history, page without slide",
+         SLIDE_SHOWN,
+         [](Harness& h) { h.list.addAnnotationHistory("p1/3", {pencil("h", "DRAW_END")}); },
+         {}},
         {"slide change, shown presentation", SLIDE_SHOWN,
          [](Harness& h) { h.list.getPresentationByID("p1")->setCurrentSlideNum(2); }, only(Harness::SLIDE)},
         {"slide change, presentation not shown", SLIDE_SHOWN,
          [](Harness& h) { h.list.getPresentationByID("p2")->setCurrentSlideNum(1); }, only(Harness::SLIDE)},
-        {"slide change refused", SLIDE_SHOWN,
-         [](Harness& h) { h.list.getPresentationByID("p1")->setCurrentSlideNum(3); }, {}},
+        {"slide change refused",
+         SLIDE_SHOWN,
+         [](Harness& h) { h.list.getPresentationByID("p1")->setCurrentSlideNum(3); },
+         {}},
         {"show", NONE, [](Harness& h) { h.list.getPresentationByID("p1")->show(); }, only(Harness::PRESENTATION)},
     };
     for (const auto& c : cases) {
@@ -268,9 +277,8 @@ TEST(PresentationList, CursorValuesAreKeptEvenUnannounced) {
 TEST(PresentationList, ViewedRegionGoesToTheCurrentSlide) {
     Harness h;
     double got[4] = {};
-    h.list.viewedRegionChangeSignal().add([&](double x, double y, double w, double hh) {
-        got[0] = x, got[1] = y, got[2] = w, got[3] = hh;
-    });
+    h.list.viewedRegionChangeSignal().add(
+        [&](double x, double y, double w, double hh) { got[0] = x, got[1] = y, got[2] = w, got[3] = hh; });
     auto p = h.list.addPresentation("one.pdf", "p1", 2, false);
     p->add(slide(1));
     p->add(slide(2));

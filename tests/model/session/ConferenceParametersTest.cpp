@@ -71,8 +71,9 @@ TEST(ConferenceParameters, TextFieldsAndSecondLoad) {
 
 TEST(ConferenceParameters, NumbersBecomeTheirDecimalText) {
     const std::vector<std::pair<const char*, QString>> cases = {
-        {R"({"voicebridge":72013})", "72013"}, {R"({"voicebridge":-3})", "-3"},   {R"({"voicebridge":0.25})", "0.25"},
-        {R"({"voicebridge":1e300})", "1e+300"}, {R"({"voicebridge":true})", "true"}, {R"({"voicebridge":{}})", ""},
+        {R"({"voicebridge":72013})", "72013"}, {R"({"voicebridge":-3})", "-3"},
+        {R"({"voicebridge":0.25})", "0.25"},   {R"({"voicebridge":1e300})", "1e+300"},
+        {R"({"voicebridge":true})", "true"},   {R"({"voicebridge":{}})", ""},
         {R"({"voicebridge":[1]})", ""},
     };
     for (const auto& [json, text] : cases) {

@@ -24,7 +24,8 @@ struct LockLog {
     explicit LockLog(LockSettings& l) {
         l.disableCamSignal().add([this](const bool& v) { fired.push_back(QStringLiteral("cam=%1").arg(v)); });
         l.disableMicSignal().add([this](const bool& v) { fired.push_back(QStringLiteral("mic=%1").arg(v)); });
-        l.disablePrivateChatSignal().add([this](const bool& v) { fired.push_back(QStringLiteral("private=%1").arg(v)); });
+        l.disablePrivateChatSignal().add(
+            [this](const bool& v) { fired.push_back(QStringLiteral("private=%1").arg(v)); });
         l.disablePublicChatSignal().add([this](const bool& v) { fired.push_back(QStringLiteral("public=%1").arg(v)); });
     }
 };
@@ -48,13 +49,16 @@ TEST(UserSession, LockRules) {
     const std::vector<Case> cases = {
         {"locked viewer, mic only", User::VIEWER, false, true, false, true, false, false, false,
          locks(false, true, false, false), true},
-        {"locked viewer, all", User::VIEWER, false, true, true, true, true, true, true, locks(true, true, true, true), true},
+        {"locked viewer, all", User::VIEWER, false, true, true, true, true, true, true, locks(true, true, true, true),
+         true},
         {"locked viewer, layout only", User::VIEWER, false, true, false, false, false, false, true,
          locks(false, false, false, false), false},
-        {"unlocked viewer", User::VIEWER, false, false, true, true, true, true, false, locks(false, false, false, false), false},
+        {"unlocked viewer", User::VIEWER, false, false, true, true, true, true, false,
+         locks(false, false, false, false), false},
         {"locked moderator", User::MODERATOR, false, true, true, true, true, true, false,
          locks(false, false, false, false), false},
-        {"locked presenter", User::VIEWER, true, true, true, true, true, true, false, locks(false, false, false, false), false},
+        {"locked presenter", User::VIEWER, true, true, true, true, true, true, false, locks(false, false, false, false),
+         false},
     };
     for (const auto& c : cases) {
         UserSession s;
@@ -103,8 +107,9 @@ TEST(UserSession, RoleAndPresenterChangesRedispatchBeforeLaterListeners) {
     std::vector<QString> heard;
     LockLog log(*s.lockSettings());
     s.lockSettings()->disableMicSignal().add([&](const bool& v) { heard.push_back(QStringLiteral("mic=%1").arg(v)); });
-    s.userList()->userChangeSignal().add(
-        [&](const UserPtr& u, const int& code) { heard.push_back(QStringLiteral("%1:%2").arg(u->userID()).arg(code)); });
+    s.userList()->userChangeSignal().add([&](const UserPtr& u, const int& code) {
+        heard.push_back(QStringLiteral("%1:%2").arg(u->userID()).arg(code));
+    });
 
     // Another participant's role: the locks are sent again, unchanged, before the change is heard.
     s.userList()->roleChange("other", User::MODERATOR);
@@ -195,9 +200,14 @@ TEST(UserSession, InitialState) {
 
 TEST(UserSession, JoinMeetingResponse) {
     const std::vector<std::pair<const char*, bool>> cases = {
-        {R"({"user":{"userId":"a"}})", true}, {R"({"user":"x"})", true},  {R"({"user":1})", true},
-        {R"({})", false},                     {R"({"user":""})", false},  {R"({"user":false})", false},
-        {R"({"user":null})", false},          {R"({"user":0})", false},
+        {R"({"user":{"userId":"a"}})", true},
+        {R"({"user":"x"})", true},
+        {R"({"user":1})", true},
+        {R"({})", false},
+        {R"({"user":""})", false},
+        {R"({"user":false})", false},
+        {R"({"user":null})", false},
+        {R"({"user":0})", false},
     };
     for (const auto& [json, success] : cases) {
         UserSession s;

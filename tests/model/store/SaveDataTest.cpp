@@ -32,8 +32,8 @@ QVariantMap room(const QString& url, const QString& name, const QDateTime& when)
 TEST(SaveData, FirstRunReadsNothing) {
     QTemporaryDir dir;
     SaveData s(dir.path());
-    for (const QString& k : {ISaveData::ROOMS, ISaveData::MIC_GAIN, ISaveData::CAMERA_QUALITY, ISaveData::CAMERA_ROTATION,
-                             ISaveData::CAMERA_POSITION})
+    for (const QString& k : {ISaveData::ROOMS, ISaveData::MIC_GAIN, ISaveData::CAMERA_QUALITY,
+                             ISaveData::CAMERA_ROTATION, ISaveData::CAMERA_POSITION})
         EXPECT_FALSE(s.read(k).isValid()) << k.toStdString();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(s.filePath().endsWith("/zelto.json"));
@@ -99,14 +99,17 @@ TEST(SaveData, NonFiniteNumbersAndClearing) {
 }
 
 TEST(SaveData, DamagedFilesAreSetAsideAndReadableEntriesKept) {
-    const QByteArray good = SaveData::encode({{ISaveData::CAMERA_QUALITY, QString("640x480")}, {ISaveData::MIC_GAIN, 30}});
+    const QByteArray good =
+        SaveData::encode({{ISaveData::CAMERA_QUALITY, QString("640x480")}, {ISaveData::MIC_GAIN, 30}});
     struct Case {
         const char* what;
         QByteArray bytes;
         bool keepsOthers;
     };
     QByteArray invalidUtf8 = good;
-    invalidUtf8.replace("640x480", "640\xff\xfe" "480");
+    invalidUtf8.replace("640x480",
+                        "640\xff\xfe"
+                        "480");
     QByteArray wrongTypes = good;
     wrongTypes.replace("\"value\": 30", "\"value\": \"loud\"");
     const std::vector<Case> cases = {
@@ -117,10 +120,14 @@ TEST(SaveData, DamagedFilesAreSetAsideAndReadableEntriesKept) {
         {"binary noise", QByteArray("\x00\x01\x02\xff", 4), false},
         {"a value of the wrong type", wrongTypes, true},
         {"an untagged value", R"({"cameraQuality":{"type":"string","value":"640x480"},"micGain":30})", true},
-        {"a tag of the wrong type", R"({"cameraQuality":{"type":"string","value":"640x480"},"micGain":{"type":"int","value":"30"}})", true},
-        {"an unknown tag", R"({"cameraQuality":{"type":"string","value":"640x480"},"micGain":{"type":"blob","value":1}})", true},
-        {"rooms that are no list", R"({"cameraQuality":{"type":"string","value":"640x480"},"rooms":{"type":"string","value":"x"}})", true},
-        {"a fractional int", R"({"cameraQuality":{"type":"string","value":"640x480"},"micGain":{"type":"int","value":1.5}})", true},
+        {"a tag of the wrong type",
+         R"({"cameraQuality":{"type":"string","value":"640x480"},"micGain":{"type":"int","value":"30"}})", true},
+        {"an unknown tag",
+         R"({"cameraQuality":{"type":"string","value":"640x480"},"micGain":{"type":"blob","value":1}})", true},
+        {"rooms that are no list",
+         R"({"cameraQuality":{"type":"string","value":"640x480"},"rooms":{"type":"string","value":"x"}})", true},
+        {"a fractional int",
+         R"({"cameraQuality":{"type":"string","value":"640x480"},"micGain":{"type":"int","value":1.5}})", true},
         {"invalid UTF-8 in one value", invalidUtf8, false},
     };
     for (const auto& c : cases) {

@@ -73,16 +73,33 @@ TEST(UserListOrder, SameAsAFullSortAfterRandomOperations) {
     const std::vector<Row> rows = {
         {"additions only", 1, 300, {{Add, 1}}},
         {"additions and removals", 2, 600, {{Add, 3}, {Remove, 2}}},
-        {"status and role changes wait for the next addition or removal", 3, 800,
+        {"status and role changes wait for the next addition or removal",
+         3,
+         800,
          {{Add, 3}, {Remove, 1}, {StatusChange, 2}, {RoleChange, 2}, {Talking, 1}}},
-        {"records changed directly", 4, 800,
+        {"records changed directly",
+         4,
+         800,
          {{Add, 3}, {Remove, 1}, {SetStatusOnRecord, 2}, {Rename, 2}, {PhoneFlag, 2}}},
-        {"ids changed while listed, to fresh and to listed ids", 5, 800,
+        {"ids changed while listed, to fresh and to listed ids",
+         5,
+         800,
          {{Add, 3}, {Remove, 2}, {NewId, 2}, {Rename, 1}, {StatusChange, 1}}},
         {"voice ids shared, changed and talking", 6, 800, {{Add, 3}, {Remove, 1}, {VoiceId, 3}, {Talking, 2}}},
-        {"everything, emptied now and then", 7, 1500,
-         {{Add, 4}, {Remove, 2}, {StatusChange, 1}, {RoleChange, 1}, {SetStatusOnRecord, 1}, {Rename, 1},
-          {PhoneFlag, 1}, {NewId, 1}, {VoiceId, 1}, {Talking, 1}, {Clear, 1}}},
+        {"everything, emptied now and then",
+         7,
+         1500,
+         {{Add, 4},
+          {Remove, 2},
+          {StatusChange, 1},
+          {RoleChange, 1},
+          {SetStatusOnRecord, 1},
+          {Rename, 1},
+          {PhoneFlag, 1},
+          {NewId, 1},
+          {VoiceId, 1},
+          {Talking, 1},
+          {Clear, 1}}},
     };
     // Few names and ids that differ only in case, so that ties and equal names are common.
     const QStringList names = {"ann", "Ann", "ANN", "bob", "Bob", "carl", "Zed", "", "émile", "Émile"};
@@ -104,76 +121,82 @@ TEST(UserListOrder, SameAsAFullSortAfterRandomOperations) {
         std::vector<QString> added, removed;
         list.userAddedSignal().add([&](const UserPtr& u) { added.push_back(u->userID()); });
         list.userRemovedSignal().add([&](const QString& id) { removed.push_back(id); });
-        auto anyListed = [&]() -> UserPtr { return ref.users.empty() ? nullptr : ref.users[std::size_t(pick(int(ref.users.size())))]; };
+        auto anyListed = [&]() -> UserPtr {
+            return ref.users.empty() ? nullptr : ref.users[std::size_t(pick(int(ref.users.size())))];
+        };
 
         for (int step = 0; step < row.steps; ++step) {
             const Op op = Op(bag[std::size_t(pick(int(bag.size())))]);
             added.clear();
             removed.clear();
             switch (op) {
-                case Add: {
-                    auto u = std::make_shared<User>();
-                    u->setUserID(idFor(pick(80)));
-                    u->setName(names[pick(int(names.size()))]);
-                    if (pick(5) == 0) u->setRole(User::MODERATOR);
-                    u->setStatus(statuses[pick(int(statuses.size()))]);
-                    u->setPhoneUser(pick(4) == 0);
-                    u->setVoiceUserId(voiceFor(pick(12)));
-                    const bool expected = ref.add(u);
-                    list.addUser(u);
-                    EXPECT_EQ(added, expected ? std::vector<QString>{u->userID()} : std::vector<QString>{});
-                    break;
+            case Add: {
+                auto u = std::make_shared<User>();
+                u->setUserID(idFor(pick(80)));
+                u->setName(names[pick(int(names.size()))]);
+                if (pick(5) == 0) u->setRole(User::MODERATOR);
+                u->setStatus(statuses[pick(int(statuses.size()))]);
+                u->setPhoneUser(pick(4) == 0);
+                u->setVoiceUserId(voiceFor(pick(12)));
+                const bool expected = ref.add(u);
+                list.addUser(u);
+                EXPECT_EQ(added, expected ? std::vector<QString>{u->userID()} : std::vector<QString>{});
+                break;
+            }
+            case Remove: {
+                const QString id = idFor(pick(80));
+                const bool expected = ref.remove(id);
+                list.removeUser(id);
+                EXPECT_EQ(removed, expected ? std::vector<QString>{id} : std::vector<QString>{});
+                break;
+            }
+            case StatusChange:
+                if (auto u = anyListed()) list.statusChange(u->userID(), statuses[pick(int(statuses.size()))]);
+                break;
+            case RoleChange:
+                if (auto u = anyListed()) list.roleChange(u->userID(), pick(2) ? User::MODERATOR : User::VIEWER);
+                break;
+            case SetStatusOnRecord:
+                if (auto u = anyListed()) u->setStatus(pick(2) ? User::NO_STATUS : User::RAISE_HAND);
+                break;
+            case Rename:
+                if (auto u = anyListed()) u->setName(names[pick(int(names.size()))]);
+                break;
+            case PhoneFlag:
+                if (auto u = anyListed()) u->setPhoneUser(!u->phoneUser());
+                break;
+            case NewId:
+                if (auto u = anyListed()) u->setUserID(idFor(pick(100)));
+                break;
+            case VoiceId:
+                if (auto u = anyListed()) {
+                    if (pick(2))
+                        list.userJoinAudio(u->userID(), voiceFor(pick(12)), false, false);
+                    else
+                        u->setVoiceUserId(voiceFor(pick(12)));
                 }
-                case Remove: {
-                    const QString id = idFor(pick(80));
-                    const bool expected = ref.remove(id);
-                    list.removeUser(id);
-                    EXPECT_EQ(removed, expected ? std::vector<QString>{id} : std::vector<QString>{});
-                    break;
+                break;
+            case Talking: {
+                const QString voice = voiceFor(pick(12));
+                const UserPtr expected = ref.getByVoice(voice);
+                const bool was = expected && expected->talking();
+                list.userTalkingChange(voice, !was);
+                if (expected) {
+                    EXPECT_EQ(expected->talking(), !was);
                 }
-                case StatusChange:
-                    if (auto u = anyListed()) list.statusChange(u->userID(), statuses[pick(int(statuses.size()))]);
-                    break;
-                case RoleChange:
-                    if (auto u = anyListed()) list.roleChange(u->userID(), pick(2) ? User::MODERATOR : User::VIEWER);
-                    break;
-                case SetStatusOnRecord:
-                    if (auto u = anyListed()) u->setStatus(pick(2) ? User::NO_STATUS : User::RAISE_HAND);
-                    break;
-                case Rename:
-                    if (auto u = anyListed()) u->setName(names[pick(int(names.size()))]);
-                    break;
-                case PhoneFlag:
-                    if (auto u = anyListed()) u->setPhoneUser(!u->phoneUser());
-                    break;
-                case NewId:
-                    if (auto u = anyListed()) u->setUserID(idFor(pick(100)));
-                    break;
-                case VoiceId:
-                    if (auto u = anyListed()) {
-                        if (pick(2)) list.userJoinAudio(u->userID(), voiceFor(pick(12)), false, false);
-                        else u->setVoiceUserId(voiceFor(pick(12)));
-                    }
-                    break;
-                case Talking: {
-                    const QString voice = voiceFor(pick(12));
-                    const UserPtr expected = ref.getByVoice(voice);
-                    const bool was = expected && expected->talking();
-                    list.userTalkingChange(voice, !was);
-                    if (expected) {
-                        EXPECT_EQ(expected->talking(), !was);
-                    }
-                    break;
-                }
-                case Clear:
-                    ref.users.clear();
-                    list.removeAllUsers();
-                    break;
+                break;
+            }
+            case Clear:
+                ref.users.clear();
+                list.removeAllUsers();
+                break;
             }
             ASSERT_EQ(list.users(), ref.users) << "after step " << step << " (operation " << int(op) << ")";
-            for (int n = 0; n < 100; ++n) ASSERT_EQ(list.getUser(idFor(n)), ref.get(idFor(n))) << idFor(n).toStdString();
+            for (int n = 0; n < 100; ++n)
+                ASSERT_EQ(list.getUser(idFor(n)), ref.get(idFor(n))) << idFor(n).toStdString();
             for (int n = 0; n < 12; ++n)
-                ASSERT_EQ(list.getUserByVoiceUserId(voiceFor(n)), ref.getByVoice(voiceFor(n))) << voiceFor(n).toStdString();
+                ASSERT_EQ(list.getUserByVoiceUserId(voiceFor(n)), ref.getByVoice(voiceFor(n)))
+                    << voiceFor(n).toStdString();
         }
     }
 }

@@ -55,7 +55,11 @@ TEST(UserList, AddUserFiresChangeCodesInOrderThenAdded) {
         std::vector<QString> events;
     };
     const std::vector<Case> cases = {
-        {"everything", true, true, true, User::RAISE_HAND,
+        {"everything",
+         true,
+         true,
+         true,
+         User::RAISE_HAND,
          {"change:1", "change:2", "change:6", "change:8", "added:u1"}},
         {"default status", false, false, false, User::NO_STATUS, {"change:10", "added:u1"}},
         {"a mood", false, false, false, User::SPEAK_SLOWER, {"change:15", "added:u1"}},
@@ -176,8 +180,10 @@ TEST(UserList, StreamNames) {
     };
     const std::vector<std::pair<const char*, std::vector<Step>>> cases = {
         {"publish a then b, unpublish a", {{true, "a", "a", true}, {true, "b", "a|b", true}, {false, "a", "b", true}}},
-        {"unpublish with an empty name drops all", {{true, "a", "a", true}, {true, "b", "a|b", true}, {false, "", "", false}}},
-        {"a twice, unpublished once removes both", {{true, "a", "a", true}, {true, "a", "a|a", true}, {false, "a", "", false}}},
+        {"unpublish with an empty name drops all",
+         {{true, "a", "a", true}, {true, "b", "a|b", true}, {false, "", "", false}}},
+        {"a twice, unpublished once removes both",
+         {{true, "a", "a", true}, {true, "a", "a|a", true}, {false, "a", "", false}}},
         {"unpublish an unknown name keeps the rest", {{true, "a", "a", true}, {false, "zz", "a", true}}},
     };
     for (const auto& [what, steps] : cases) {
@@ -221,13 +227,13 @@ TEST(UserList, ChangeOperationsAndTheirCodes) {
     list.statusChange("nobody", User::AGREE);
     list.userJoinAudio("nobody", "v9", false, false);
     EXPECT_EQ(log.changes, (std::vector<std::pair<QString, int>>{{"u", UserList::AGREE},
-                                                                  {"u", UserList::MODERATOR},
-                                                                  {"u", UserList::MODERATOR},
-                                                                  {"u", UserList::JOIN_AUDIO},
-                                                                  {"u", UserList::MUTE},
-                                                                  {"u", UserList::TALKING},
-                                                                  {"u", UserList::LISTEN_ONLY},
-                                                                  {"u", UserList::JOIN_AUDIO}}));
+                                                                 {"u", UserList::MODERATOR},
+                                                                 {"u", UserList::MODERATOR},
+                                                                 {"u", UserList::JOIN_AUDIO},
+                                                                 {"u", UserList::MUTE},
+                                                                 {"u", UserList::TALKING},
+                                                                 {"u", UserList::LISTEN_ONLY},
+                                                                 {"u", UserList::JOIN_AUDIO}}));
 }
 
 TEST(UserList, MutingATalkingUserStopsTalkingBeforeTheMuteCode) {
@@ -290,7 +296,8 @@ TEST(User, ObservableFieldsNotifyOnlyOnChange) {
     u.setName("plain");
     u.setPresenter(true);
     EXPECT_EQ(qtNotifications, 2);
-    EXPECT_EQ(names, (std::vector<QString>{"locked", "hasStream", "voiceJoined", "muted", "talking", "lockBeingEnforced"}));
+    EXPECT_EQ(names,
+              (std::vector<QString>{"locked", "hasStream", "voiceJoined", "muted", "talking", "lockBeingEnforced"}));
     // The property system sees the same fields, as QML bindings will.
     EXPECT_EQ(u.property("lockBeingEnforced").toBool(), true);
 }

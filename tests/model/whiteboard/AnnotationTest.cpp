@@ -21,18 +21,26 @@ QVariantList list(std::initializer_list<double> v) {
 }
 
 QVariantMap shapeRecord(const QString& type, QVariantList points, double thickness = 2, QVariantMap extra = {}) {
-    QVariantMap r{{"type", type},         {"id", "s1"},         {"whiteboardId", "p1/1"},
-                  {"status", "DRAW_END"}, {"color", 0x00FF00},  {"thickness", thickness},
+    QVariantMap r{{"type", type},          {"id", "s1"},        {"whiteboardId", "p1/1"},
+                  {"status", "DRAW_END"},  {"color", 0x00FF00}, {"thickness", thickness},
                   {"transparency", false}, {"points", points}};
     for (auto it = extra.begin(); it != extra.end(); ++it) r.insert(it.key(), it.value());
     return r;
 }
 
 QVariantMap textRecord(QVariantMap extra = {}) {
-    QVariantMap r{{"type", "text"},        {"id", "t1"},          {"whiteboardId", "p1/1"},
-                  {"status", "textPublished"}, {"fontColor", 0x0000FF}, {"fontSize", 12},
-                  {"calcedFontSize", 14},  {"dataPoints", "25,50"}, {"textBoxHeight", 10},
-                  {"textBoxWidth", 50},    {"x", 25},             {"y", 50},
+    QVariantMap r{{"type", "text"},
+                  {"id", "t1"},
+                  {"whiteboardId", "p1/1"},
+                  {"status", "textPublished"},
+                  {"fontColor", 0x0000FF},
+                  {"fontSize", 12},
+                  {"calcedFontSize", 14},
+                  {"dataPoints", "25,50"},
+                  {"textBoxHeight", 10},
+                  {"textBoxWidth", 50},
+                  {"x", 25},
+                  {"y", 50},
                   {"text", "<b>not bold</b>"}};
     for (auto it = extra.begin(); it != extra.end(); ++it) r.insert(it.key(), it.value());
     return r;
@@ -56,9 +64,27 @@ TEST(AnnotationUtil, WhichRecordsMakeWhichAnnotations) {
         {"text without points", textRecord(), "text"},
         {"kind in another case", shapeRecord("Pencil", list({1, 2})), nullptr},
         {"unknown kind", shapeRecord("star", list({1, 2})), nullptr},
-        {"empty id", [] { auto r = shapeRecord("pencil", list({1, 2})); r["id"] = ""; return r; }(), nullptr},
-        {"no status", [] { auto r = shapeRecord("pencil", list({1, 2})); r.remove("status"); return r; }(), nullptr},
-        {"null type", [] { auto r = shapeRecord("pencil", list({1, 2})); r["type"] = QVariant(); return r; }(), nullptr},
+        {"empty id",
+         [] {
+             auto r = shapeRecord("pencil", list({1, 2}));
+             r["id"] = "";
+             return r;
+         }(),
+         nullptr},
+        {"no status",
+         [] {
+             auto r = shapeRecord("pencil", list({1, 2}));
+             r.remove("status");
+             return r;
+         }(),
+         nullptr},
+        {"null type",
+         [] {
+             auto r = shapeRecord("pencil", list({1, 2}));
+             r["type"] = QVariant();
+             return r;
+         }(),
+         nullptr},
         {"empty record", QVariantMap{}, nullptr},
     };
     for (const auto& c : cases) {
@@ -121,38 +147,108 @@ TEST(AnnotationGeometry, ShapesOnA400By200Canvas) {
         double weight;
     } cases[] = {
         {"rectangle", shapeRecord("rectangle", list({10, 20, 30, 50})), 1, Kind::Rectangle, {}, {40, 40, 80, 60}, 2},
-        {"square", shapeRecord("rectangle", list({10, 20, 30, 50}), 2, {{"square", true}}), 1, Kind::Rectangle, {},
-         {40, 40, 80, 80}, 2},
-        {"rectangle at zoom 2", shapeRecord("rectangle", list({10, 20, 30, 50})), 2, Kind::Rectangle, {},
-         {40, 40, 80, 60}, 4},
-        {"rectangle from its other corner", shapeRecord("rectangle", list({30, 50, 10, 20})), 1, Kind::Rectangle,
-         {}, {120, 100, -80, -60}, 2},
-        {"square drawn up-left", shapeRecord("rectangle", list({30, 50, 10, 20}), 2, {{"square", true}}), 1,
-         Kind::Rectangle, {}, {120, 100, -80, -80}, 2},
+        {"square",
+         shapeRecord("rectangle", list({10, 20, 30, 50}), 2, {{"square", true}}),
+         1,
+         Kind::Rectangle,
+         {},
+         {40, 40, 80, 80},
+         2},
+        {"rectangle at zoom 2",
+         shapeRecord("rectangle", list({10, 20, 30, 50})),
+         2,
+         Kind::Rectangle,
+         {},
+         {40, 40, 80, 60},
+         4},
+        {"rectangle from its other corner",
+         shapeRecord("rectangle", list({30, 50, 10, 20})),
+         1,
+         Kind::Rectangle,
+         {},
+         {120, 100, -80, -60},
+         2},
+        {"square drawn up-left",
+         shapeRecord("rectangle", list({30, 50, 10, 20}), 2, {{"square", true}}),
+         1,
+         Kind::Rectangle,
+         {},
+         {120, 100, -80, -80},
+         2},
         {"ellipse", shapeRecord("ellipse", list({10, 20, 30, 50})), 1, Kind::Ellipse, {}, {40, 40, 80, 60}, 2},
-        {"circle", shapeRecord("ellipse", list({10, 20, 30, 50}), 2, {{"circle", true}}), 1, Kind::Ellipse, {},
-         {40, 40, 80, 80}, 2},
-        {"pencil", shapeRecord("pencil", list({10, 10, 20, 20, 30, 10})), 1, Kind::Path,
-         pts({{40, 20}, {80, 40}, {120, 20}}), {}, 2},
+        {"circle",
+         shapeRecord("ellipse", list({10, 20, 30, 50}), 2, {{"circle", true}}),
+         1,
+         Kind::Ellipse,
+         {},
+         {40, 40, 80, 80},
+         2},
+        {"pencil",
+         shapeRecord("pencil", list({10, 10, 20, 20, 30, 10})),
+         1,
+         Kind::Path,
+         pts({{40, 20}, {80, 40}, {120, 20}}),
+         {},
+         2},
         {"single-point pencil", shapeRecord("pencil", list({10, 10})), 1, Kind::Path, pts({{40, 20}}), {}, 2},
-        {"line skips the middle", shapeRecord("line", list({10, 10, 20, 20, 30, 10})), 1, Kind::Line,
-         pts({{40, 20}, {120, 20}}), {}, 2},
-        {"triangle", shapeRecord("triangle", list({0, 0, 50, 50})), 1, Kind::Triangle,
-         pts({{100, 0}, {200, 100}, {0, 100}}), {0, 0, 200, 100}, 2},
-        {"triangle ignores square", shapeRecord("triangle", list({0, 0, 50, 50}), 2, {{"square", true}}), 1,
-         Kind::Triangle, pts({{100, 0}, {200, 100}, {0, 100}}), {0, 0, 200, 100}, 2},
+        {"line skips the middle",
+         shapeRecord("line", list({10, 10, 20, 20, 30, 10})),
+         1,
+         Kind::Line,
+         pts({{40, 20}, {120, 20}}),
+         {},
+         2},
+        {"triangle",
+         shapeRecord("triangle", list({0, 0, 50, 50})),
+         1,
+         Kind::Triangle,
+         pts({{100, 0}, {200, 100}, {0, 100}}),
+         {0, 0, 200, 100},
+         2},
+        {"triangle ignores square",
+         shapeRecord("triangle", list({0, 0, 50, 50}), 2, {{"square", true}}),
+         1,
+         Kind::Triangle,
+         pts({{100, 0}, {200, 100}, {0, 100}}),
+         {0, 0, 200, 100},
+         2},
         // Whole-number thickness for four kinds, a real one for the ellipse.
         {"pencil 2.7 thick", shapeRecord("pencil", list({10, 10}), 2.7), 1.5, Kind::Path, pts({{40, 20}}), {}, 3},
-        {"rectangle 2.7 thick", shapeRecord("rectangle", list({10, 20, 30, 50}), 2.7), 1, Kind::Rectangle, {},
-         {40, 40, 80, 60}, 2},
-        {"triangle 2.7 thick", shapeRecord("triangle", list({0, 0, 50, 50}), 2.7), 2, Kind::Triangle,
-         pts({{100, 0}, {200, 100}, {0, 100}}), {0, 0, 200, 100}, 4},
-        {"line 2.7 thick", shapeRecord("line", list({10, 10, 30, 10}), 2.7), 1, Kind::Line,
-         pts({{40, 20}, {120, 20}}), {}, 2},
-        {"ellipse 2.7 thick", shapeRecord("ellipse", list({10, 20, 30, 50}), 2.7), 2, Kind::Ellipse, {},
-         {40, 40, 80, 60}, 5.4},
-        {"negative thickness cut toward zero", shapeRecord("line", list({10, 10, 30, 10}), -2.7), 1, Kind::Line,
-         pts({{40, 20}, {120, 20}}), {}, -2},
+        {"rectangle 2.7 thick",
+         shapeRecord("rectangle", list({10, 20, 30, 50}), 2.7),
+         1,
+         Kind::Rectangle,
+         {},
+         {40, 40, 80, 60},
+         2},
+        {"triangle 2.7 thick",
+         shapeRecord("triangle", list({0, 0, 50, 50}), 2.7),
+         2,
+         Kind::Triangle,
+         pts({{100, 0}, {200, 100}, {0, 100}}),
+         {0, 0, 200, 100},
+         4},
+        {"line 2.7 thick",
+         shapeRecord("line", list({10, 10, 30, 10}), 2.7),
+         1,
+         Kind::Line,
+         pts({{40, 20}, {120, 20}}),
+         {},
+         2},
+        {"ellipse 2.7 thick",
+         shapeRecord("ellipse", list({10, 20, 30, 50}), 2.7),
+         2,
+         Kind::Ellipse,
+         {},
+         {40, 40, 80, 60},
+         5.4},
+        {"negative thickness cut toward zero",
+         shapeRecord("line", list({10, 10, 30, 10}), -2.7),
+         1,
+         Kind::Line,
+         pts({{40, 20}, {120, 20}}),
+         {},
+         -2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,8 +297,8 @@ TEST(AnnotationGeometry, ColourNumbers) {
     struct Case {
         double in;
         quint32 rgb;
-    } cases[] = {{0, 0}, {0xFF0000, 0xFF0000}, {16777215.9, 0xFFFFFF}, {0x1FF0000, 0xFF0000}, {-1, 0xFFFFFF},
-                 {1e300, 0}, {std::nan(""), 0}};
+    } cases[] = {{0, 0},         {0xFF0000, 0xFF0000}, {16777215.9, 0xFFFFFF}, {0x1FF0000, 0xFF0000},
+                 {-1, 0xFFFFFF}, {1e300, 0},           {std::nan(""), 0}};
     for (const auto& c : cases) EXPECT_EQ(annotationColorToRgb(c.in), c.rgb) << c.in;
 }
 
@@ -212,8 +308,12 @@ TEST(CursorIndicator, DotGeometry) {
         bool shown;
         QRectF box;
     } cases[] = {
-        {0.5, 0.5, true, {95, 45, 10, 10}}, {0, 0, true, {-5, -5, 10, 10}}, {1, 1, true, {195, 95, 10, 10}},
-        {1.2, 0.5, false, {}},              {0.5, -0.01, false, {}},        {-1, -1, false, {}},
+        {0.5, 0.5, true, {95, 45, 10, 10}},
+        {0, 0, true, {-5, -5, 10, 10}},
+        {1, 1, true, {195, 95, 10, 10}},
+        {1.2, 0.5, false, {}},
+        {0.5, -0.01, false, {}},
+        {-1, -1, false, {}},
         {std::nan(""), 0.5, false, {}},
     };
     for (const auto& c : cases) {
@@ -315,8 +415,8 @@ TEST(AnnotationUpdate, SameIdTakesOverOtherIdChangesNothing) {
 
     // The rectangle and the ellipse also take their square and circle flags.
     auto r = AnnotationUtil::createAnnotation(shapeRecord("rectangle", list({10, 20, 30, 50})));
-    EXPECT_TRUE(r->update(*AnnotationUtil::createAnnotation(
-        shapeRecord("rectangle", list({10, 20, 30, 50}), 2, {{"square", true}}))));
+    EXPECT_TRUE(r->update(
+        *AnnotationUtil::createAnnotation(shapeRecord("rectangle", list({10, 20, 30, 50}), 2, {{"square", true}}))));
     EXPECT_EQ(r->geometry(400, 200, 1)->box, QRectF(40, 40, 80, 80));
     auto e = AnnotationUtil::createAnnotation(shapeRecord("ellipse", list({10, 20, 30, 50}), 2, {{"circle", true}}));
     EXPECT_TRUE(e->update(*AnnotationUtil::createAnnotation(shapeRecord("ellipse", list({10, 20, 30, 50})))));
@@ -324,8 +424,8 @@ TEST(AnnotationUpdate, SameIdTakesOverOtherIdChangesNothing) {
 
     // A text takes over what it shows and its status, and keeps its id and whiteboard.
     auto t = std::dynamic_pointer_cast<TextAnnotation>(AnnotationUtil::createAnnotation(textRecord()));
-    auto tLater = textRecord({{"status", "textEdited"}, {"text", "new"}, {"x", 0}, {"fontSize", 20},
-                              {"whiteboardId", "p9/9"}});
+    auto tLater =
+        textRecord({{"status", "textEdited"}, {"text", "new"}, {"x", 0}, {"fontSize", 20}, {"whiteboardId", "p9/9"}});
     EXPECT_TRUE(t->update(*AnnotationUtil::createAnnotation(tLater)));
     EXPECT_EQ(t->status(), "textEdited");
     EXPECT_EQ(t->values().text, "new");

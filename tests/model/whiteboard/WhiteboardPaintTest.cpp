@@ -11,8 +11,8 @@
 #include <algorithm>
 
 #include "model/presentation/CursorIndicator.h"
-#include "util/AnnotationUtil.h"
 #include "model/whiteboard/IWhiteboardCanvas.h"
+#include "util/AnnotationUtil.h"
 
 namespace {
 
@@ -139,14 +139,22 @@ TEST(WhiteboardPaint, ShapesLandWhereTheirPercentagesSay) {
         int x, y;
         QColor expected;
     } probes[] = {
-        {"rectangle left edge", 40, 70, Qt::red},     {"rectangle bottom edge", 80, 100, Qt::red},
-        {"rectangle inside", 80, 70, white},          {"line middle", 80, 20, Qt::blue},
-        {"above the line", 80, 14, white},            {"triangle base", 250, 190, QColor(0, 0xC0, 0)},
-        {"triangle apex", 250, 101, QColor(0, 0xC0, 0)}, {"triangle inside", 250, 160, white},
-        {"triangle left of apex", 215, 102, white},   {"circle left", 320, 40, Qt::magenta},
-        {"circle right", 359, 40, Qt::magenta},       {"circle bottom", 340, 59, Qt::magenta},
-        {"circle centre", 340, 40, white},            {"below the circle", 340, 75, white},
-        {"pencil bottom of V", 40, 189, Qt::black},   {"pencil inside V", 40, 160, white},
+        {"rectangle left edge", 40, 70, Qt::red},
+        {"rectangle bottom edge", 80, 100, Qt::red},
+        {"rectangle inside", 80, 70, white},
+        {"line middle", 80, 20, Qt::blue},
+        {"above the line", 80, 14, white},
+        {"triangle base", 250, 190, QColor(0, 0xC0, 0)},
+        {"triangle apex", 250, 101, QColor(0, 0xC0, 0)},
+        {"triangle inside", 250, 160, white},
+        {"triangle left of apex", 215, 102, white},
+        {"circle left", 320, 40, Qt::magenta},
+        {"circle right", 359, 40, Qt::magenta},
+        {"circle bottom", 340, 59, Qt::magenta},
+        {"circle centre", 340, 40, white},
+        {"below the circle", 340, 75, white},
+        {"pencil bottom of V", 40, 189, Qt::black},
+        {"pencil inside V", 40, 160, white},
     };
     for (const auto& p : probes) {
         SCOPED_TRACE(p.what);

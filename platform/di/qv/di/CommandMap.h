@@ -50,7 +50,8 @@ public:
     // Every mapping as (signal class, command class), ordered by signal, then command.
     std::vector<std::pair<std::string, std::string>> mappings() const {
         std::vector<std::pair<std::string, std::string>> out;
-        for (const auto& [signal, command] : pairs_) out.emplace_back(demangle(signal.name()), demangle(command.name()));
+        for (const auto& [signal, command] : pairs_)
+            out.emplace_back(demangle(signal.name()), demangle(command.name()));
         std::sort(out.begin(), out.end());
         return out;
     }

@@ -103,9 +103,7 @@ Context::Context() : commands_(injector_), mediators_(injector_) {
     mediators_.onMediatorCreated = [this](const std::string& n) { history_.push_back("mediator " + n); };
 }
 
-Context::~Context() {
-    mediators_.setActive(false);
-}
+Context::~Context() { mediators_.setActive(false); }
 
 std::vector<std::string> Context::installedNames() const {
     std::vector<std::string> out;
@@ -137,7 +135,8 @@ void Context::validate() {
         injector_.endProbe();
         return rec.asked;
     };
-    auto requireMapped = [this](const std::string& who, const std::vector<std::pair<std::type_index, std::string>>& asked) {
+    auto requireMapped = [this](const std::string& who,
+                                const std::vector<std::pair<std::type_index, std::string>>& asked) {
         for (const auto& [t, name] : asked)
             if (!injector_.mapping(t)) throw ContextError(who + " needs " + name + ", which nothing maps");
     };

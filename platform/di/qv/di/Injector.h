@@ -100,7 +100,10 @@ private:
     template <class I, class C>
     void map(Scope scope) {
         const std::type_index key(typeid(I));
-        Mapping m{key, demangle(typeid(I).name()), demangle(typeid(C).name()), scope,
+        Mapping m{key,
+                  demangle(typeid(I).name()),
+                  demangle(typeid(C).name()),
+                  scope,
                   [](Injector& in) -> std::shared_ptr<void> {
                       auto c = std::make_shared<C>();
                       detail::fill(*c, in);

@@ -1,8 +1,8 @@
 #include "qv/rtmp/Amf.h"
 
 #include <QDateTime>
-#include <QTimeZone>
 #include <QStringList>
+#include <QTimeZone>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -14,16 +14,44 @@ const std::vector<Member> kNoMembers;
 const std::vector<Value> kNoElements;
 
 enum : std::uint8_t {
-    A0Number = 0x00, A0Boolean = 0x01, A0String = 0x02, A0Object = 0x03, A0MovieClip = 0x04,
-    A0Null = 0x05, A0Undefined = 0x06, A0Reference = 0x07, A0Ecma = 0x08, A0ObjectEnd = 0x09,
-    A0Strict = 0x0A, A0Date = 0x0B, A0LongString = 0x0C, A0Unsupported = 0x0D,
-    A0RecordSet = 0x0E, A0Xml = 0x0F, A0Typed = 0x10, A0AvmPlus = 0x11,
+    A0Number = 0x00,
+    A0Boolean = 0x01,
+    A0String = 0x02,
+    A0Object = 0x03,
+    A0MovieClip = 0x04,
+    A0Null = 0x05,
+    A0Undefined = 0x06,
+    A0Reference = 0x07,
+    A0Ecma = 0x08,
+    A0ObjectEnd = 0x09,
+    A0Strict = 0x0A,
+    A0Date = 0x0B,
+    A0LongString = 0x0C,
+    A0Unsupported = 0x0D,
+    A0RecordSet = 0x0E,
+    A0Xml = 0x0F,
+    A0Typed = 0x10,
+    A0AvmPlus = 0x11,
 };
 enum : std::uint8_t {
-    A3Undefined = 0x00, A3Null = 0x01, A3False = 0x02, A3True = 0x03, A3Integer = 0x04,
-    A3Double = 0x05, A3String = 0x06, A3XmlDoc = 0x07, A3Date = 0x08, A3Array = 0x09,
-    A3Object = 0x0A, A3Xml = 0x0B, A3ByteArray = 0x0C, A3VectorInt = 0x0D, A3VectorUint = 0x0E,
-    A3VectorDouble = 0x0F, A3VectorObject = 0x10, A3Dictionary = 0x11,
+    A3Undefined = 0x00,
+    A3Null = 0x01,
+    A3False = 0x02,
+    A3True = 0x03,
+    A3Integer = 0x04,
+    A3Double = 0x05,
+    A3String = 0x06,
+    A3XmlDoc = 0x07,
+    A3Date = 0x08,
+    A3Array = 0x09,
+    A3Object = 0x0A,
+    A3Xml = 0x0B,
+    A3ByteArray = 0x0C,
+    A3VectorInt = 0x0D,
+    A3VectorUint = 0x0E,
+    A3VectorDouble = 0x0F,
+    A3VectorObject = 0x10,
+    A3Dictionary = 0x11,
 };
 constexpr std::int32_t kInt29Min = -(1 << 28);
 constexpr std::int32_t kInt29Max = (1 << 28) - 1;
@@ -143,15 +171,9 @@ bool Value::toBool() const { return type_ == Type::Boolean && bool_; }
 double Value::toNumber() const {
     return (type_ == Type::Number || type_ == Type::Integer || type_ == Type::Date) ? num_ : 0.0;
 }
-QString Value::toString() const {
-    return (type_ == Type::String || type_ == Type::Xml) ? str_ : QString();
-}
-QByteArray Value::toBytes() const {
-    return type_ == Type::ByteArray && complex_ ? complex_->bytes : QByteArray();
-}
-QString Value::className() const {
-    return type_ == Type::Object && complex_ ? complex_->className : QString();
-}
+QString Value::toString() const { return (type_ == Type::String || type_ == Type::Xml) ? str_ : QString(); }
+QByteArray Value::toBytes() const { return type_ == Type::ByteArray && complex_ ? complex_->bytes : QByteArray(); }
+QString Value::className() const { return type_ == Type::Object && complex_ ? complex_->className : QString(); }
 const std::vector<Member>& Value::members() const {
     return isObjectLike() && complex_ ? complex_->members : kNoMembers;
 }
@@ -246,8 +268,7 @@ bool Value::operator==(const Value& o) const {
     if (a.className != b.className || a.bytes != b.bytes) return false;
     if (a.members.size() != b.members.size() || a.elements != b.elements) return false;
     for (std::size_t i = 0; i < a.members.size(); ++i)
-        if (a.members[i].name != b.members[i].name || a.members[i].value != b.members[i].value)
-            return false;
+        if (a.members[i].name != b.members[i].name || a.members[i].value != b.members[i].value) return false;
     return true;
 }
 
@@ -462,9 +483,7 @@ std::optional<Value> AmfReader::amf0(int depth) {
         amf0Objects_[*slot] = v;
         return v;
     }
-    case A0AvmPlus:
-        resetAmf3Tables();
-        return amf3(depth);
+    case A0AvmPlus: resetAmf3Tables(); return amf3(depth);
     default:
         fail(QStringLiteral("unsupported AMF0 marker 0x%1").arg(*marker, 2, 16, QLatin1Char('0')));
         return std::nullopt;
@@ -593,8 +612,7 @@ std::optional<Value> AmfReader::amf3(int depth) {
         }
         if (assoc.empty()) return done(Value::array(std::move(dense)));
         // A mixed array reads as an ECMA array whose dense part follows under index keys.
-        for (std::size_t i = 0; i < dense.size(); ++i)
-            assoc.push_back(Member{QString::number(i), std::move(dense[i])});
+        for (std::size_t i = 0; i < dense.size(); ++i) assoc.push_back(Member{QString::number(i), std::move(dense[i])});
         return done(Value::ecmaArrayOf(std::move(assoc)));
     }
     case A3Object: {
@@ -688,8 +706,7 @@ std::optional<Value> AmfReader::amf3(int depth) {
                 els.push_back(Value::number(*readDouble(*this)));
             } else {
                 const std::uint32_t u = *readU32();
-                els.push_back(*marker == A3VectorInt ? Value::integer(static_cast<std::int32_t>(u))
-                                                     : Value::number(u));
+                els.push_back(*marker == A3VectorInt ? Value::integer(static_cast<std::int32_t>(u)) : Value::number(u));
             }
         }
         return done(Value::array(std::move(els)));

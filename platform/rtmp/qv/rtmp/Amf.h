@@ -30,8 +30,8 @@ enum class Type {
     Number,
     Integer,  // AMF3 29-bit integer; AMF0 has none and writes it as a number
     String,
-    Date,     // milliseconds since the epoch, UTC
-    Object,   // anonymous (className empty) or typed; members in the order sent
+    Date,    // milliseconds since the epoch, UTC
+    Object,  // anonymous (className empty) or typed; members in the order sent
     EcmaArray,
     StrictArray,
     ByteArray,  // AMF3 only; AMF0 writes it as a string of the bytes
@@ -65,11 +65,11 @@ public:
     bool isString() const { return type_ == Type::String; }
     bool isObjectLike() const { return type_ == Type::Object || type_ == Type::EcmaArray; }
 
-    bool toBool() const;        // Boolean's value; false for anything else
-    double toNumber() const;    // Number, Integer or Date; 0 otherwise
-    QString toString() const;   // String's or Xml's text; empty otherwise
-    QByteArray toBytes() const; // ByteArray's bytes
-    QString className() const;  // a typed object's class name
+    bool toBool() const;         // Boolean's value; false for anything else
+    double toNumber() const;     // Number, Integer or Date; 0 otherwise
+    QString toString() const;    // String's or Xml's text; empty otherwise
+    QByteArray toBytes() const;  // ByteArray's bytes
+    QString className() const;   // a typed object's class name
 
     // Object or ECMA array members in order; empty for anything else.
     const std::vector<Member>& members() const;

@@ -179,9 +179,12 @@ void ChunkWriter::write(const Message& m, QByteArray& out) {
         value = m.timestamp;
     } else {
         value = m.timestamp - st.timestamp;
-        if (length != st.length || m.type != st.type) fmt = 1;
-        else if (value != st.delta || st.lastFmt == 0) fmt = 2;
-        else fmt = 3;
+        if (length != st.length || m.type != st.type)
+            fmt = 1;
+        else if (value != st.delta || st.lastFmt == 0)
+            fmt = 2;
+        else
+            fmt = 3;
     }
     const bool extended = value >= kExtended;
 

@@ -18,8 +18,8 @@ struct Message {
 };
 
 struct ChunkLimits {
-    std::uint32_t maxMessageSize = 8u << 20;        // one reassembled message
-    std::size_t maxBufferedBytes = 32u << 20;       // all partial messages together
+    std::uint32_t maxMessageSize = 8u << 20;   // one reassembled message
+    std::size_t maxBufferedBytes = 32u << 20;  // all partial messages together
 };
 
 constexpr std::uint32_t kDefaultChunkSize = 128;

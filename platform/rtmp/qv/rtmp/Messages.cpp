@@ -30,8 +30,10 @@ std::optional<UserControlEvent> parseUserControl(const QByteArray& body) {
     UserControlEvent e;
     e.event = *ev;
     // Events of other types may carry fewer bytes (buffer empty/ready carry 4, some none).
-    if (auto a = r.readU32()) e.value = *a;
-    else if (e.event <= uc::PingResponse) return std::nullopt;
+    if (auto a = r.readU32())
+        e.value = *a;
+    else if (e.event <= uc::PingResponse)
+        return std::nullopt;
     if (e.event == uc::SetBufferLength) {
         auto b = r.readU32();
         if (!b) return std::nullopt;
@@ -54,8 +56,10 @@ bool isComplex(const Value& v) {
     }
 }
 void writeArg(AmfWriter& w, const Value& v, ObjectEncoding enc) {
-    if (enc == ObjectEncoding::Amf3 && isComplex(v)) w.writeSwitchedAmf3(v);
-    else w.writeAmf0(v);
+    if (enc == ObjectEncoding::Amf3 && isComplex(v))
+        w.writeSwitchedAmf3(v);
+    else
+        w.writeAmf0(v);
 }
 }  // namespace
 

@@ -12,15 +12,32 @@ namespace qv::rtmp {
 
 namespace msg {
 enum : std::uint8_t {
-    SetChunkSize = 1, Abort = 2, Acknowledgement = 3, UserControl = 4, WindowAckSize = 5,
-    SetPeerBandwidth = 6, Audio = 8, Video = 9, DataAmf3 = 15, SharedObjectAmf3 = 16,
-    CommandAmf3 = 17, DataAmf0 = 18, SharedObjectAmf0 = 19, CommandAmf0 = 20, Aggregate = 22,
+    SetChunkSize = 1,
+    Abort = 2,
+    Acknowledgement = 3,
+    UserControl = 4,
+    WindowAckSize = 5,
+    SetPeerBandwidth = 6,
+    Audio = 8,
+    Video = 9,
+    DataAmf3 = 15,
+    SharedObjectAmf3 = 16,
+    CommandAmf3 = 17,
+    DataAmf0 = 18,
+    SharedObjectAmf0 = 19,
+    CommandAmf0 = 20,
+    Aggregate = 22,
 };
 }
 namespace uc {
 enum : std::uint16_t {
-    StreamBegin = 0, StreamEof = 1, StreamDry = 2, SetBufferLength = 3, StreamIsRecorded = 4,
-    PingRequest = 6, PingResponse = 7,
+    StreamBegin = 0,
+    StreamEof = 1,
+    StreamDry = 2,
+    SetBufferLength = 3,
+    StreamIsRecorded = 4,
+    PingRequest = 6,
+    PingResponse = 7,
 };
 }
 
@@ -63,8 +80,17 @@ QByteArray encodeData(const DataMessage& d, ObjectEncoding enc);
 
 namespace so {
 enum : std::uint8_t {
-    Use = 1, Release = 2, RequestChange = 3, Change = 4, Success = 5, SendMessage = 6, Status = 7,
-    Clear = 8, Remove = 9, RequestRemove = 10, UseSuccess = 11,
+    Use = 1,
+    Release = 2,
+    RequestChange = 3,
+    Change = 4,
+    Success = 5,
+    SendMessage = 6,
+    Status = 7,
+    Clear = 8,
+    Remove = 9,
+    RequestRemove = 10,
+    UseSuccess = 11,
 };
 }
 

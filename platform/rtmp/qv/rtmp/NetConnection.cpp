@@ -29,8 +29,7 @@ const QString kFailed = QStringLiteral("NetConnection.Connect.Failed");
 
 Endpoint parseRtmpUri(const QString& uri) {
     const QUrl url(uri, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().compare(QLatin1String("rtmp"), Qt::CaseInsensitive) != 0 ||
-        url.host().isEmpty())
+    if (!url.isValid() || url.scheme().compare(QLatin1String("rtmp"), Qt::CaseInsensitive) != 0 || url.host().isEmpty())
         throw ArgumentError("not an rtmp:// address: " + uri.toStdString());
     Endpoint e;
     e.host = url.host();
@@ -220,16 +219,20 @@ void NetConnection::onSocketError() {
     const auto err = socket_->error();
     const QString text = socket_->errorString();
     if (state_ == State::Connected) {
-        if (err == QAbstractSocket::RemoteHostClosedError) terminate(QStringLiteral("status"), kClosed, text);
-        else terminateWithError(ErrorKind::InputOutput, text);
+        if (err == QAbstractSocket::RemoteHostClosedError)
+            terminate(QStringLiteral("status"), kClosed, text);
+        else
+            terminateWithError(ErrorKind::InputOutput, text);
     } else {
         terminate(QStringLiteral("error"), kFailed, text);
     }
 }
 
 void NetConnection::onDisconnected() {
-    if (state_ == State::Connected) terminate(QStringLiteral("status"), kClosed, QStringLiteral("closed by the server"));
-    else terminate(QStringLiteral("error"), kFailed, QStringLiteral("closed by the server before connect"));
+    if (state_ == State::Connected)
+        terminate(QStringLiteral("status"), kClosed, QStringLiteral("closed by the server"));
+    else
+        terminate(QStringLiteral("error"), kFailed, QStringLiteral("closed by the server before connect"));
 }
 
 void NetConnection::sendMessage(const Message& m) {
@@ -375,8 +378,8 @@ void NetConnection::handleCommand(const Message& m, const Command& c) {
             if (result) {
                 state_ = State::Connected;
                 if (code.isEmpty()) code = QStringLiteral("NetConnection.Connect.Success");
-                status.dispatch(info(QStringLiteral("status"), code,
-                                     inf.member(QStringLiteral("description")).toString()));
+                status.dispatch(
+                    info(QStringLiteral("status"), code, inf.member(QStringLiteral("description")).toString()));
             } else {
                 if (code.isEmpty()) code = QStringLiteral("NetConnection.Connect.Rejected");
                 terminate(QStringLiteral("error"), code, inf.member(QStringLiteral("description")).toString());
@@ -433,7 +436,9 @@ void NetConnection::handleCommand(const Message& m, const Command& c) {
         refusedCall.dispatch(c.name);
         if (c.transactionId != 0)
             sendCommand(kCsInvoke, 0,
-                        Command{QStringLiteral("_error"), c.transactionId, Value::null(),
+                        Command{QStringLiteral("_error"),
+                                c.transactionId,
+                                Value::null(),
                                 {info(QStringLiteral("error"), QStringLiteral("NetConnection.Call.Failed"),
                                       QStringLiteral("Method not found (%1).").arg(c.name))}});
         return;
@@ -504,8 +509,10 @@ void NetConnection::sendStreamCommand(std::uint32_t streamId, const QString& nam
 
 void NetStream::whenReady(std::function<void()> f) {
     if (closed_ || !nc_) return;
-    if (id_ != 0) f();
-    else queued_.push_back(std::move(f));
+    if (id_ != 0)
+        f();
+    else
+        queued_.push_back(std::move(f));
 }
 
 void NetStream::setId(std::uint32_t id) {
@@ -518,8 +525,8 @@ void NetStream::setId(std::uint32_t id) {
 void NetStream::play(const QString& name, double start) {
     whenReady([this, name, start] {
         nc_->sendStreamCommand(id_, QStringLiteral("play"), {Value::string(name), Value::number(start)});
-        nc_->sendMessage(Message{kCsControl, 0, msg::UserControl, 0,
-                                 userControlBody(uc::SetBufferLength, id_, bufferMs_)});
+        nc_->sendMessage(
+            Message{kCsControl, 0, msg::UserControl, 0, userControlBody(uc::SetBufferLength, id_, bufferMs_)});
     });
 }
 
@@ -556,7 +563,8 @@ void NetStream::sendVideo(std::uint32_t timestamp, const QByteArray& body) {
 
 void NetStream::sendData(const QString& name, const std::vector<Value>& values) {
     if (!nc_ || id_ == 0 || closed_) return;
-    nc_->sendMessage(Message{kCsData, 0, msg::DataAmf0, id_, encodeData(DataMessage{name, values}, ObjectEncoding::Amf0)});
+    nc_->sendMessage(
+        Message{kCsData, 0, msg::DataAmf0, id_, encodeData(DataMessage{name, values}, ObjectEncoding::Amf0)});
 }
 
 void NetStream::close() {

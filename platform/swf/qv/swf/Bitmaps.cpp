@@ -8,30 +8,28 @@
 namespace qv::swf {
 namespace {
 
-bool startsWith(const QByteArray& b, const char* magic, int n) { return b.size() >= n && std::memcmp(b.constData(), magic, size_t(n)) == 0; }
+bool startsWith(const QByteArray& b, const char* magic, int n) {
+    return b.size() >= n && std::memcmp(b.constData(), magic, size_t(n)) == 0;
+}
 
 // Old encoders put an end-of-image marker right before a start-of-image inside one stream; both
 // markers go, which leaves one valid stream. The pair cannot occur inside entropy-coded data,
 // where every 0xFF byte is followed by 0x00.
-QByteArray removeSplitMarkers(const QByteArray& in)
-{
+QByteArray removeSplitMarkers(const QByteArray& in) {
     static const QByteArray pair("\xFF\xD9\xFF\xD8", 4);
-    if (!in.contains(pair))
-        return in;
+    if (!in.contains(pair)) return in;
     QByteArray out = in;
     out.replace(pair, QByteArray());
     // Removing the pair at the very start took the first start-of-image with it.
-    if (!startsWith(out, "\xFF\xD8", 2))
-        out.prepend("\xFF\xD8", 2);
+    if (!startsWith(out, "\xFF\xD8", 2)) out.prepend("\xFF\xD8", 2);
     return out;
 }
 
 QImage toPremultiplied(QImage img) { return img.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 
-} // namespace
+}  // namespace
 
-QImage decodeEmbeddedImage(QByteArray bytes, const QByteArray& jpegTables, Budget& budget)
-{
+QImage decodeEmbeddedImage(QByteArray bytes, const QByteArray& jpegTables, Budget& budget) {
     const char* format = nullptr;
     if (startsWith(bytes, "\x89PNG", 4))
         format = "png";
@@ -41,10 +39,8 @@ QImage decodeEmbeddedImage(QByteArray bytes, const QByteArray& jpegTables, Budge
         format = "jpeg";
         if (!jpegTables.isEmpty()) {
             QByteArray tables = jpegTables;
-            if (tables.endsWith(QByteArray("\xFF\xD9", 2)))
-                tables.chop(2);
-            if (startsWith(bytes, "\xFF\xD8", 2))
-                bytes.remove(0, 2);
+            if (tables.endsWith(QByteArray("\xFF\xD9", 2))) tables.chop(2);
+            if (startsWith(bytes, "\xFF\xD8", 2)) bytes.remove(0, 2);
             bytes.prepend(tables);
         }
         bytes = removeSplitMarkers(bytes);
@@ -58,35 +54,29 @@ QImage decodeEmbeddedImage(QByteArray bytes, const QByteArray& jpegTables, Budge
     reader.setAutoTransform(false);
     reader.setAllocationLimit(int(std::max<size_t>(1, budget.limits.maxBitmapPixels * 4 >> 20)) + 1);
     const QSize size = reader.size();
-    if (!size.isValid())
-        fail(Failure::Malformed, QStringLiteral("a bitmap cannot be decoded"));
+    if (!size.isValid()) fail(Failure::Malformed, QStringLiteral("a bitmap cannot be decoded"));
     budget.bitmap(size.width(), size.height());
     QImage img = reader.read();
-    if (img.isNull() || img.size() != size)
-        fail(Failure::Malformed, QStringLiteral("a bitmap cannot be decoded"));
+    if (img.isNull() || img.size() != size) fail(Failure::Malformed, QStringLiteral("a bitmap cannot be decoded"));
     return toPremultiplied(img);
 }
 
-QImage applyAlphaPlane(const QImage& image, const uint8_t* data, size_t size)
-{
+QImage applyAlphaPlane(const QImage& image, const uint8_t* data, size_t size) {
     const size_t pixels = size_t(image.width()) * size_t(image.height());
     const QByteArray alpha = inflateZlib(data, size, pixels);
-    if (alpha.isEmpty())
-        return image; // no alpha plane: the bitmap is opaque
+    if (alpha.isEmpty()) return image;  // no alpha plane: the bitmap is opaque
     if (size_t(alpha.size()) != pixels)
         fail(Failure::Malformed, QStringLiteral("a bitmap's transparency is cut short"));
     QImage out = image.convertToFormat(QImage::Format_ARGB32);
     const auto* a = reinterpret_cast<const uint8_t*>(alpha.constData());
     for (int y = 0; y < out.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x, ++a)
-            row[x] = qRgba(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), *a);
+        for (int x = 0; x < out.width(); ++x, ++a) row[x] = qRgba(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), *a);
     }
     return toPremultiplied(out);
 }
 
-QImage decodeLossless(Reader& r, int version, Budget& budget)
-{
+QImage decodeLossless(Reader& r, int version, Budget& budget) {
     const int format = r.u8();
     const int w = r.u16();
     const int h = r.u16();
@@ -99,19 +89,16 @@ QImage decodeLossless(Reader& r, int version, Budget& budget)
     const size_t expected = size_t(tableSize) * size_t(entry) + stride * size_t(h);
     const QByteArray data = inflateZlib(r.here(), r.remaining(), expected);
     r.skip(r.remaining());
-    if (size_t(data.size()) != expected)
-        fail(Failure::Malformed, QStringLiteral("a lossless bitmap is cut short"));
+    if (size_t(data.size()) != expected) fail(Failure::Malformed, QStringLiteral("a lossless bitmap is cut short"));
     const auto* p = reinterpret_cast<const uint8_t*>(data.constData());
 
     // Lossless2 colours are premultiplied; a colour above its alpha is clamped so it stays valid.
     auto premul = [&](int a, int rr, int g, int b) {
-        if (version == 1)
-            return qRgba(rr, g, b, 255);
+        if (version == 1) return qRgba(rr, g, b, 255);
         return qRgba(std::min(rr, a), std::min(g, a), std::min(b, a), a);
     };
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    if (img.isNull())
-        fail(Failure::OverLimit, QStringLiteral("a bitmap is too large"));
+    if (img.isNull()) fail(Failure::OverLimit, QStringLiteral("a bitmap is too large"));
     std::vector<QRgb> table(static_cast<size_t>(tableSize));
     for (int i = 0; i < tableSize; ++i) {
         const uint8_t* e = p + size_t(i) * size_t(entry);
@@ -138,4 +125,4 @@ QImage decodeLossless(Reader& r, int version, Budget& budget)
     return img;
 }
 
-} // namespace qv::swf
+}  // namespace qv::swf

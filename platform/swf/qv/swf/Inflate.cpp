@@ -7,15 +7,13 @@
 
 namespace qv::swf {
 
-QByteArray inflateZlib(const uint8_t* data, size_t size, size_t cap)
-{
+QByteArray inflateZlib(const uint8_t* data, size_t size, size_t cap) {
     struct Stream {
         z_stream zs;
         Stream() { std::memset(&zs, 0, sizeof zs); }
         ~Stream() { inflateEnd(&zs); }
     } s;
-    if (inflateInit(&s.zs) != Z_OK)
-        fail(Failure::Malformed, QStringLiteral("cannot start decompression"));
+    if (inflateInit(&s.zs) != Z_OK) fail(Failure::Malformed, QStringLiteral("cannot start decompression"));
     QByteArray out;
     out.resize(qsizetype(std::min<size_t>(cap, std::max<size_t>(size * 4, 4096))));
     s.zs.next_in = const_cast<Bytef*>(data);
@@ -24,38 +22,30 @@ QByteArray inflateZlib(const uint8_t* data, size_t size, size_t cap)
     while (true) {
         if (produced == size_t(out.size())) {
             // Every caller knows the size it needs: what lies past it is never read.
-            if (produced >= cap)
-                break;
+            if (produced >= cap) break;
             out.resize(qsizetype(std::min<size_t>(cap, produced * 2)));
         }
         s.zs.next_out = reinterpret_cast<Bytef*>(out.data() + produced);
         s.zs.avail_out = uInt(size_t(out.size()) - produced);
         const int rc = inflate(&s.zs, Z_NO_FLUSH);
         produced = size_t(out.size()) - s.zs.avail_out;
-        if (rc == Z_STREAM_END)
-            break;
-        if (rc != Z_OK && rc != Z_BUF_ERROR)
-            fail(Failure::Malformed, QStringLiteral("compressed data is damaged"));
-        if (s.zs.avail_in == 0 && s.zs.avail_out > 0)
-            break; // input ended early: the caller sees a short result
+        if (rc == Z_STREAM_END) break;
+        if (rc != Z_OK && rc != Z_BUF_ERROR) fail(Failure::Malformed, QStringLiteral("compressed data is damaged"));
+        if (s.zs.avail_in == 0 && s.zs.avail_out > 0) break;  // input ended early: the caller sees a short result
     }
     out.resize(qsizetype(produced));
     return out;
 }
 
-QByteArray inflateSwfLzma(const uint8_t* data, size_t size, size_t expected, size_t cap)
-{
+QByteArray inflateSwfLzma(const uint8_t* data, size_t size, size_t expected, size_t cap) {
     // Body: UI32 compressed length, 5 bytes of LZMA properties, then the raw stream. Rewritten
     // as a .lzma ("alone") header with the known uncompressed length for liblzma's decoder.
-    if (size < 9)
-        fail(Failure::Truncated, QStringLiteral("the compressed header is cut short"));
-    if (expected > cap)
-        fail(Failure::OverLimit, QStringLiteral("the document decompresses past its size limit"));
+    if (size < 9) fail(Failure::Truncated, QStringLiteral("the compressed header is cut short"));
+    if (expected > cap) fail(Failure::OverLimit, QStringLiteral("the document decompresses past its size limit"));
     uint8_t header[13];
     std::memcpy(header, data + 4, 5);
     quint64 len = expected;
-    for (int i = 0; i < 8; ++i)
-        header[5 + i] = uint8_t(len >> (8 * i));
+    for (int i = 0; i < 8; ++i) header[5 + i] = uint8_t(len >> (8 * i));
 
     lzma_stream ls = LZMA_STREAM_INIT;
     if (lzma_alone_decoder(&ls, 96u << 20) != LZMA_OK)
@@ -70,10 +60,8 @@ QByteArray inflateSwfLzma(const uint8_t* data, size_t size, size_t expected, siz
     if (rc == LZMA_OK) {
         ls.next_in = data + 9;
         ls.avail_in = size - 9;
-        while (rc == LZMA_OK && ls.avail_out > 0 && ls.avail_in > 0)
-            rc = lzma_code(&ls, LZMA_RUN);
-        if (rc == LZMA_OK && ls.avail_out > 0)
-            rc = lzma_code(&ls, LZMA_FINISH);
+        while (rc == LZMA_OK && ls.avail_out > 0 && ls.avail_in > 0) rc = lzma_code(&ls, LZMA_RUN);
+        if (rc == LZMA_OK && ls.avail_out > 0) rc = lzma_code(&ls, LZMA_FINISH);
     }
     const size_t produced = expected - ls.avail_out;
     lzma_end(&ls);
@@ -84,4 +72,4 @@ QByteArray inflateSwfLzma(const uint8_t* data, size_t size, size_t expected, siz
     return out;
 }
 
-} // namespace qv::swf
+}  // namespace qv::swf

@@ -23,22 +23,16 @@ struct Budget {
     size_t pathPoints = 0;
     size_t bitmapPixels = 0;
 
-    void records(size_t n)
-    {
+    void records(size_t n) {
         shapeRecords += n;
-        if (shapeRecords > limits.maxShapeRecords)
-            fail(Failure::OverLimit, QStringLiteral("too many shape records"));
+        if (shapeRecords > limits.maxShapeRecords) fail(Failure::OverLimit, QStringLiteral("too many shape records"));
     }
-    void points(size_t n)
-    {
+    void points(size_t n) {
         pathPoints += n;
-        if (pathPoints > limits.maxPathPoints)
-            fail(Failure::OverLimit, QStringLiteral("too many path points"));
+        if (pathPoints > limits.maxPathPoints) fail(Failure::OverLimit, QStringLiteral("too many path points"));
     }
-    void bitmap(qint64 w, qint64 h)
-    {
-        if (w <= 0 || h <= 0)
-            fail(Failure::Malformed, QStringLiteral("a bitmap has no pixels"));
+    void bitmap(qint64 w, qint64 h) {
+        if (w <= 0 || h <= 0) fail(Failure::Malformed, QStringLiteral("a bitmap has no pixels"));
         if (w > limits.maxBitmapSide || h > limits.maxBitmapSide || size_t(w * h) > limits.maxBitmapPixels)
             fail(Failure::OverLimit, QStringLiteral("a bitmap is too large"));
         bitmapPixels += size_t(w * h);
@@ -72,32 +66,32 @@ private:
     int row(double y) const;
     void beginRows(double top, double bottom);
     void addCells(double top, double bottom, double perRow);
-    double endRows(double step) const; // the walk over the rows, each step weighed `step`
+    double endRows(double step) const;  // the walk over the rows, each step weighed `step`
 
     double limit_;
     double w_ = 0, h_ = 0;
     QTransform toRef_;
     double total_ = 0;
     int row0_ = 0;
-    std::vector<double> rows_; // outline cells per row, as differences
+    std::vector<double> rows_;  // outline cells per row, as differences
 };
 
 struct FillStyle {
     enum Kind { Solid, Linear, Radial, Focal, Bitmap };
     Kind kind = Solid;
     QColor color = Qt::black;
-    QTransform matrix;                            // gradient square or bitmap pixels to shape space
-    std::vector<std::pair<double, QColor>> stops; // ratio 0..1
-    int spread = 0;                               // 0 pad, 1 reflect, 2 repeat
-    bool linearRgb = false;                       // interpolate in linear light
-    double focal = 0;                             // -1..1 along the gradient's x axis
+    QTransform matrix;                             // gradient square or bitmap pixels to shape space
+    std::vector<std::pair<double, QColor>> stops;  // ratio 0..1
+    int spread = 0;                                // 0 pad, 1 reflect, 2 repeat
+    bool linearRgb = false;                        // interpolate in linear light
+    double focal = 0;                              // -1..1 along the gradient's x axis
     uint16_t bitmapId = 0;
     bool repeat = true;
     bool smooth = true;
 };
 
 struct LineStyle {
-    double width = 20; // twips
+    double width = 20;  // twips
     QColor color = Qt::black;
     bool hasFill = false;
     FillStyle fill;
@@ -143,11 +137,11 @@ QImage applyAlphaPlane(const QImage& image, const uint8_t* data, size_t size);
 
 // A text field drawn as plain text.
 struct EditBox {
-    QRectF bounds; // twips
+    QRectF bounds;  // twips
     QString text;
     double fontHeight = 240;
     QColor color = Qt::black;
-    int align = 0; // 0 left, 1 right, 2 centre, 3 justify
+    int align = 0;  // 0 left, 1 right, 2 centre, 3 justify
     double leftMargin = 0, rightMargin = 0, indent = 0, leading = 0;
     bool wordWrap = false;
     bool multiline = false;
@@ -157,12 +151,12 @@ struct EditBox {
 struct Op {
     enum Kind : uint8_t { Fill, Stroke, Image, Text, PushClip, PopClip };
     Kind kind = Fill;
-    QTransform m; // local to frame twips
+    QTransform m;  // local to frame twips
     QPainterPath path;
     QBrush brush;
     QPen pen;
     QImage image;
-    QTransform imageM; // for Image: bitmap pixels to local space, drawn inside path
+    QTransform imageM;  // for Image: bitmap pixels to local space, drawn inside path
     bool smooth = true;
     std::shared_ptr<const EditBox> box;
     QColor boxColor;
@@ -170,4 +164,4 @@ struct Op {
     QColor fillColor;
 };
 
-} // namespace qv::swf
+}  // namespace qv::swf

@@ -16,8 +16,7 @@ namespace {
 
 double scaleOf(const QTransform& t) { return std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21())); }
 
-void drawBox(QPainter* p, const Op& op)
-{
+void drawBox(QPainter* p, const Op& op) {
     const EditBox& box = *op.box;
     if (box.border) {
         // A one-pixel frame on whole device pixels, as text fields are drawn on screen.
@@ -32,19 +31,20 @@ void drawBox(QPainter* p, const Op& op)
         p->drawRect(r);
         p->restore();
     }
-    if (box.text.isEmpty())
-        return;
+    if (box.text.isEmpty()) return;
     // The field keeps a two-pixel gutter inside its bounds, as the format's players do.
     constexpr double gutter = 40;
     QRectF r = box.bounds.adjusted(gutter + box.leftMargin + box.indent, gutter, -gutter - box.rightMargin, -gutter);
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
+    if (r.width() <= 0 || r.height() <= 0) return;
     QFont font;
     font.setPixelSize(std::max(1, int(std::lround(box.fontHeight))));
     p->setFont(font);
     p->setPen(op.boxColor);
     QTextOption opt;
-    opt.setAlignment(box.align == 1 ? Qt::AlignRight : box.align == 2 ? Qt::AlignHCenter : box.align == 3 ? Qt::AlignJustify : Qt::AlignLeft);
+    opt.setAlignment(box.align == 1   ? Qt::AlignRight
+                     : box.align == 2 ? Qt::AlignHCenter
+                     : box.align == 3 ? Qt::AlignJustify
+                                      : Qt::AlignLeft);
     opt.setWrapMode(box.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     p->save();
     p->setClipRect(box.bounds, Qt::IntersectClip);
@@ -52,12 +52,10 @@ void drawBox(QPainter* p, const Op& op)
     p->restore();
 }
 
-} // namespace
+}  // namespace
 
-void Picture::paint(QPainter* p, const QRectF& target) const
-{
-    if (!p || target.isEmpty() || frame_.isEmpty())
-        return;
+void Picture::paint(QPainter* p, const QRectF& target) const {
+    if (!p || target.isEmpty() || frame_.isEmpty()) return;
     p->save();
     const QTransform device = p->worldTransform();
     p->setClipRect(target, Qt::IntersectClip);
@@ -65,7 +63,8 @@ void Picture::paint(QPainter* p, const QRectF& target) const
     p->setRenderHint(QPainter::Antialiasing, true);
     const double sx = target.width() / frame_.width();
     const double sy = target.height() / frame_.height();
-    const QTransform base = QTransform(sx, 0, 0, sy, target.x() - frame_.x() * sx, target.y() - frame_.y() * sy) * device;
+    const QTransform base =
+        QTransform(sx, 0, 0, sy, target.x() - frame_.x() * sx, target.y() - frame_.y() * sy) * device;
     for (const Op& op : ops_) {
         switch (op.kind) {
         case Op::PushClip:
@@ -73,9 +72,7 @@ void Picture::paint(QPainter* p, const QRectF& target) const
             p->setTransform(base);
             p->setClipPath(op.path, Qt::IntersectClip);
             break;
-        case Op::PopClip:
-            p->restore();
-            break;
+        case Op::PopClip: p->restore(); break;
         case Op::Fill:
             p->setTransform(op.m * base);
             p->setRenderHint(QPainter::SmoothPixmapTransform, op.smooth);
@@ -86,8 +83,7 @@ void Picture::paint(QPainter* p, const QRectF& target) const
             p->setTransform(t);
             QPen pen = op.pen;
             // Lines never get thinner than one device pixel.
-            if (pen.widthF() * scaleOf(t) < 1.0)
-                pen.setWidthF(0);
+            if (pen.widthF() * scaleOf(t) < 1.0) pen.setWidthF(0);
             p->strokePath(op.path, pen);
             break;
         }
@@ -110,4 +106,4 @@ void Picture::paint(QPainter* p, const QRectF& target) const
     p->restore();
 }
 
-} // namespace qv::swf
+}  // namespace qv::swf

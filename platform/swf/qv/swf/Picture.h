@@ -21,17 +21,17 @@ namespace qv::swf {
 struct Limits {
     size_t maxDecompressedBytes = 64u << 20;
     size_t maxShapes = 100'000;          // shape characters
-    size_t maxShapeRecords = 2'000'000;   // shape records over the whole document
-    size_t maxPathPoints = 4'000'000;     // edge end points over the whole document
+    size_t maxShapeRecords = 2'000'000;  // shape records over the whole document
+    size_t maxPathPoints = 4'000'000;    // edge end points over the whole document
     int maxBitmapSide = 8192;
-    size_t maxBitmapPixels = 4096u * 4096u;      // one bitmap
+    size_t maxBitmapPixels = 4096u * 4096u;  // one bitmap
     // All bitmaps together, colour-transformed copies included: 16 Mi pixels of 4 bytes, 64 MiB,
     // what a phone can spare for the slide on show.
     size_t maxTotalBitmapPixels = 16u << 20;
     int maxSpriteNesting = 32;
-    size_t maxDrawItems = 100'000;        // drawing operations of the flattened frame
-    size_t maxDrawnPoints = 8'000'000;    // path elements over all drawing operations: a shape
-                                          // placed many times counts each time it is drawn
+    size_t maxDrawItems = 100'000;      // drawing operations of the flattened frame
+    size_t maxDrawnPoints = 8'000'000;  // path elements over all drawing operations: a shape
+                                        // placed many times counts each time it is drawn
     // Estimated work of painting the frame, in pixels of a 1280x720 picture (see PaintCost).
     double maxPaintCost = 50e6;
 };
@@ -46,7 +46,9 @@ public:
     Picture& operator=(const Picture&) = delete;
 
     // The frame rectangle in pixels (SWF frame size is in twentieths of a pixel).
-    QRectF frameRect() const { return QRectF(frame_.x() / 20.0, frame_.y() / 20.0, frame_.width() / 20.0, frame_.height() / 20.0); }
+    QRectF frameRect() const {
+        return QRectF(frame_.x() / 20.0, frame_.y() / 20.0, frame_.width() / 20.0, frame_.height() / 20.0);
+    }
     QSizeF naturalSize() const { return frameRect().size(); }
     QColor background() const { return background_; }
     int version() const { return version_; }
@@ -59,7 +61,7 @@ public:
 
 private:
     friend class Loader;
-    QRectF frame_; // twips
+    QRectF frame_;  // twips
     QColor background_ = Qt::white;
     int version_ = 0;
     double paintCost_ = 0;
@@ -67,10 +69,10 @@ private:
 };
 
 struct LoadResult {
-    std::shared_ptr<const Picture> picture; // null when the document cannot be rendered
+    std::shared_ptr<const Picture> picture;  // null when the document cannot be rendered
     QString error;                           // "cannot render: ..." when picture is null
 };
 
 LoadResult load(const QByteArray& bytes, const Limits& limits = Limits());
 
-} // namespace qv::swf
+}  // namespace qv::swf

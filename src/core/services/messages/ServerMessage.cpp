@@ -11,18 +11,18 @@ namespace qv::msg {
 
 QLatin1StringView problemName(Problem p) {
     switch (p) {
-        case Problem::None: return QLatin1StringView("none");
-        case Problem::MsgNotText: return QLatin1StringView("msg is not a text");
-        case Problem::MsgTooLong: return QLatin1StringView("msg is too long");
-        case Problem::NotJson: return QLatin1StringView("msg is not JSON");
-        case Problem::NotObject: return QLatin1StringView("msg is not a JSON object");
-        case Problem::Missing: return QLatin1StringView("missing");
-        case Problem::WrongType: return QLatin1StringView("wrong type");
-        case Problem::NotFinite: return QLatin1StringView("not a finite number");
-        case Problem::OutOfRange: return QLatin1StringView("out of range");
-        case Problem::TooLong: return QLatin1StringView("text too long");
-        case Problem::TooMany: return QLatin1StringView("list too long");
-        case Problem::Failed: return QLatin1StringView("handler failed");
+    case Problem::None: return QLatin1StringView("none");
+    case Problem::MsgNotText: return QLatin1StringView("msg is not a text");
+    case Problem::MsgTooLong: return QLatin1StringView("msg is too long");
+    case Problem::NotJson: return QLatin1StringView("msg is not JSON");
+    case Problem::NotObject: return QLatin1StringView("msg is not a JSON object");
+    case Problem::Missing: return QLatin1StringView("missing");
+    case Problem::WrongType: return QLatin1StringView("wrong type");
+    case Problem::NotFinite: return QLatin1StringView("not a finite number");
+    case Problem::OutOfRange: return QLatin1StringView("out of range");
+    case Problem::TooLong: return QLatin1StringView("text too long");
+    case Problem::TooMany: return QLatin1StringView("list too long");
+    case Problem::Failed: return QLatin1StringView("handler failed");
     }
     return QLatin1StringView("unknown");
 }
@@ -215,8 +215,8 @@ bool MessageTable::handle(const QString& name, const QVariantMap& body) const {
     {
         last_ = why;
         // The name is one of ours (it is in the table); the values are never logged.
-        qv::log::getLogger(category_)->warn(QStringLiteral("refused server message ") + name +
-                                            QStringLiteral(": ") + why.describe());
+        qv::log::getLogger(category_)->warn(QStringLiteral("refused server message ") + name + QStringLiteral(": ") +
+                                            why.describe());
     }
     return false;
 }

@@ -36,17 +36,17 @@ struct Limits {
 
 enum class Problem {
     None,
-    MsgNotText,   // the body's `msg` is absent or not a text
+    MsgNotText,  // the body's `msg` is absent or not a text
     MsgTooLong,
     NotJson,
-    NotObject,    // the JSON is not an object
-    Missing,      // absent or null
+    NotObject,  // the JSON is not an object
+    Missing,    // absent or null
     WrongType,
     NotFinite,
     OutOfRange,
-    TooLong,      // a text over its cap
-    TooMany,      // a list over its cap
-    Failed,       // the decoder or the apply step failed unexpectedly
+    TooLong,  // a text over its cap
+    TooMany,  // a list over its cap
+    Failed,   // the decoder or the apply step failed unexpectedly
 };
 
 // Why a message was refused: the member at fault (a path such as "user.voiceUser.userId", made
@@ -144,7 +144,7 @@ public:
     template <class Record>
     void add(const QString& name, Decoder<Record> decode, std::function<void(const Record&)> apply) {
         entries_[name] = [decode = std::move(decode), apply = std::move(apply)](const QVariantMap& body,
-                                                                             Rejection& why) {
+                                                                                Rejection& why) {
             auto record = decode(body, why);
             if (!record) return false;
             apply(*record);

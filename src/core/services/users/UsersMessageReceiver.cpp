@@ -76,7 +76,9 @@ void UsersMessageReceiver::onTokenTimedOut() {
     if (authenticationSignal_) authenticationSignal_->dispatch(QStringLiteral("timedOut"));
 }
 
-void UsersMessageReceiver::onGuestPolicy(const GuestPolicyReply& r) { userSession_->guestPolicySignal().dispatch(r.guestPolicy); }
+void UsersMessageReceiver::onGuestPolicy(const GuestPolicyReply& r) {
+    userSession_->guestPolicySignal().dispatch(r.guestPolicy);
+}
 
 void UsersMessageReceiver::onGuestResponse(const GuestResponse& r) {
     userSession_->guestList()->removeUser(r.userId);
@@ -95,9 +97,13 @@ void UsersMessageReceiver::onParticipantLeft(const UserIdMessage& r) {
     userSession_->guestList()->removeUser(r.userId);
 }
 
-void UsersMessageReceiver::onJoinMeetingReply(const JoinMeetingReply& r) { userSession_->joinMeetingResponse(r.message); }
+void UsersMessageReceiver::onJoinMeetingReply(const JoinMeetingReply& r) {
+    userSession_->joinMeetingResponse(r.message);
+}
 
-void UsersMessageReceiver::onAssignPresenter(const UserIdMessage& r) { userSession_->userList()->assignPresenter(r.userId); }
+void UsersMessageReceiver::onAssignPresenter(const UserIdMessage& r) {
+    userSession_->userList()->assignPresenter(r.userId);
+}
 
 void UsersMessageReceiver::onRoleChange(const RoleChange& r) { userSession_->userList()->roleChange(r.userID, r.role); }
 
@@ -144,7 +150,9 @@ void UsersMessageReceiver::onUnsharedWebcam(const WebcamChange& r) {
     userSession_->userList()->userStreamChange(r.userId, false, r.webcamStream);
 }
 
-void UsersMessageReceiver::onRecordingStatus(const RecordingStatus& r) { userSession_->recordingStatusChanged(r.recording); }
+void UsersMessageReceiver::onRecordingStatus(const RecordingStatus& r) {
+    userSession_->recordingStatusChanged(r.recording);
+}
 
 void UsersMessageReceiver::onMeetingEnded() {
     // The logout closes the conference link before the disconnect page is shown.

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "core/services/AuthenticationSignal.h"
-#include "core/connection/DisconnectUserSignal.h"
 #include "core/IMessageListener.h"
+#include "core/connection/DisconnectUserSignal.h"
+#include "core/services/AuthenticationSignal.h"
 #include "core/services/messages/ServerMessage.h"
 #include "core/services/users/UsersMessages.h"
 

@@ -38,8 +38,8 @@ LockSettingsRecord readLockSettings(Fields f) {
     // Two spellings are in use; the short one wins when the object carries it at all.
     r.disablePrivateChat = f.object().contains(k("disablePrivChat")) ? f.optFlag(k("disablePrivChat"))
                                                                      : f.optFlag(k("disablePrivateChat"));
-    r.disablePublicChat = f.object().contains(k("disablePubChat")) ? f.optFlag(k("disablePubChat"))
-                                                                   : f.optFlag(k("disablePublicChat"));
+    r.disablePublicChat =
+        f.object().contains(k("disablePubChat")) ? f.optFlag(k("disablePubChat")) : f.optFlag(k("disablePublicChat"));
     r.lockedLayout = f.optFlag(k("lockedLayout"));
     return r;
 }
@@ -80,18 +80,20 @@ std::optional<UsersReply> decodeUsersReply(const QVariantMap& body, Rejection& w
         UsersReply r;
         const QJsonArray list = f.list(k("users"), kMaxUsers);
         r.users.reserve(static_cast<std::size_t>(list.size()));
-        for (qsizetype i = 0; i < list.size() && f.ok(); ++i) r.users.push_back(readParticipant(f.element(list, i, k("users"))));
+        for (qsizetype i = 0; i < list.size() && f.ok(); ++i)
+            r.users.push_back(readParticipant(f.element(list, i, k("users"))));
         return r;
     });
 }
 
 std::optional<ParticipantJoined> decodeParticipantJoined(const QVariantMap& body, Rejection& why) {
-    return decodeMsg<ParticipantJoined>(body, why,
-                                        [](Fields& f) { return ParticipantJoined{readParticipant(f.object(k("user")))}; });
+    return decodeMsg<ParticipantJoined>(
+        body, why, [](Fields& f) { return ParticipantJoined{readParticipant(f.object(k("user")))}; });
 }
 
 std::optional<UserIdMessage> decodeUserInUser(const QVariantMap& body, Rejection& why) {
-    return decodeMsg<UserIdMessage>(body, why, [](Fields& f) { return UserIdMessage{f.object(k("user")).text(k("userId"))}; });
+    return decodeMsg<UserIdMessage>(body, why,
+                                    [](Fields& f) { return UserIdMessage{f.object(k("user")).text(k("userId"))}; });
 }
 
 std::optional<UserIdMessage> decodeUserId(const QVariantMap& body, Rejection& why) {
@@ -213,9 +215,9 @@ QString participantStatus(bool raiseHand, const QString& mood) {
     QString status = raiseHand ? User::RAISE_HAND : User::NO_STATUS;
     if (mood.isEmpty()) return status;
     const QString key = statusKey(mood);
-    static const QStringList moods = {User::AGREE,         User::DISAGREE,    User::SPEAK_LOUDER, User::SPEAK_LOWER,
-                                      User::SPEAK_FASTER,  User::SPEAK_SLOWER, User::BE_RIGHT_BACK, User::LAUGHTER,
-                                      User::SAD,           User::RAISE_HAND};
+    static const QStringList moods = {User::AGREE,        User::DISAGREE,     User::SPEAK_LOUDER,  User::SPEAK_LOWER,
+                                      User::SPEAK_FASTER, User::SPEAK_SLOWER, User::BE_RIGHT_BACK, User::LAUGHTER,
+                                      User::SAD,          User::RAISE_HAND};
     if (moods.contains(key)) return key;
     if (key.isEmpty() || key == QLatin1String("CLEAR_MOOD")) return User::NO_STATUS;
     return status;
@@ -226,9 +228,9 @@ std::optional<QString> statusFromValue(const QString& value) {
     if (key == User::RAISE_HAND) return User::RAISE_HAND;
     if (key == QLatin1String("CLEAR_STATUS") || key == QLatin1String("CLEAR_MOOD") || key == User::NO_STATUS)
         return User::NO_STATUS;
-    static const QStringList moods = {User::AGREE,        User::DISAGREE,     User::SPEAK_LOUDER,
-                                      User::SPEAK_LOWER,  User::SPEAK_FASTER, User::SPEAK_SLOWER,
-                                      User::BE_RIGHT_BACK, User::LAUGHTER,    User::SAD};
+    static const QStringList moods = {User::AGREE,         User::DISAGREE,     User::SPEAK_LOUDER,
+                                      User::SPEAK_LOWER,   User::SPEAK_FASTER, User::SPEAK_SLOWER,
+                                      User::BE_RIGHT_BACK, User::LAUGHTER,     User::SAD};
     if (moods.contains(key)) return key;
     return std::nullopt;
 }

@@ -35,9 +35,7 @@ const std::vector<std::pair<QString, QString>>& table() {
 
 }  // namespace
 
-bool PagesENUM::contain(const std::optional<QString>& name) {
-    return getClassfromName(name).has_value();
-}
+bool PagesENUM::contain(const std::optional<QString>& name) { return getClassfromName(name).has_value(); }
 
 std::optional<QString> PagesENUM::getClassfromName(const std::optional<QString>& name) {
     if (!name) return std::nullopt;

@@ -12,7 +12,8 @@ class MicButton : public SkinnableButton, public IMicButton {
     QML_ELEMENT
     Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
     Q_PROPERTY(QString backgroundImage READ backgroundImage WRITE setBackgroundImage NOTIFY backgroundImageChanged)
-    Q_PROPERTY(QString mutedBackgroundImage READ mutedBackgroundImage WRITE setMutedBackgroundImage NOTIFY mutedBackgroundImageChanged)
+    Q_PROPERTY(QString mutedBackgroundImage READ mutedBackgroundImage WRITE setMutedBackgroundImage NOTIFY
+                   mutedBackgroundImageChanged)
 
 public:
     explicit MicButton(QQuickItem* parent = nullptr) : SkinnableButton(parent) {

@@ -18,7 +18,5 @@ public:
 private:
     void dependencies(qv::di::Injector&) {}
     void mediators(qv::di::MediatorMap& m) { m.map<IMicButton, MicButtonMediator>(); }
-    void mapSignals(qv::di::CommandMap& c) {
-        c.map<MicrophoneMuteSignal, MicrophoneMuteCommand>();
-    }
+    void mapSignals(qv::di::CommandMap& c) { c.map<MicrophoneMuteSignal, MicrophoneMuteCommand>(); }
 };

@@ -38,8 +38,10 @@ private:
         if (!user || !user->me()) return;
         // Joining or leaving the conference alone decides; the microphone's own changes come
         // through micEnabledSignal.
-        if (code == UserList::JOIN_AUDIO) view->setVisibility(user->voiceJoined());
-        else if (code == UserList::MUTE) view->setMuted(user->muted());
+        if (code == UserList::JOIN_AUDIO)
+            view->setVisibility(user->voiceJoined());
+        else if (code == UserList::MUTE)
+            view->setMuted(user->muted());
     }
     void onMicEnabled(bool enabled) {
         const UserPtr& me = users->me();

@@ -46,8 +46,10 @@ private:
         const auto video = userSession->videoConnection();
         if (!video) return;  // no join has made a video link yet
         const QString position = video->cameraPosition();
-        if (position == CameraPosition::FRONT) shareCameraSignal->dispatch(hasStream(), CameraPosition::BACK);
-        else if (position == CameraPosition::BACK) shareCameraSignal->dispatch(hasStream(), CameraPosition::FRONT);
+        if (position == CameraPosition::FRONT)
+            shareCameraSignal->dispatch(hasStream(), CameraPosition::BACK);
+        else if (position == CameraPosition::BACK)
+            shareCameraSignal->dispatch(hasStream(), CameraPosition::FRONT);
     }
     void onUserChange(const UserPtr& user, int code) {
         if (user && user->me() && code == UserList::HAS_STREAM) view->setVisibility(user->hasStream());

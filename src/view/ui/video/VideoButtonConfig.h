@@ -18,7 +18,5 @@ public:
 private:
     void dependencies(qv::di::Injector&) {}
     void mediators(qv::di::MediatorMap& m) { m.map<IVideoButton, VideoButtonMediator>(); }
-    void mapSignals(qv::di::CommandMap& c) {
-        c.map<ShareCameraSignal, ShareCameraCommand>();
-    }
+    void mapSignals(qv::di::CommandMap& c) { c.map<ShareCameraSignal, ShareCameraCommand>(); }
 };

@@ -3,8 +3,8 @@
 #include "qv/di/CommandMap.h"
 #include "qv/di/Injector.h"
 #include "qv/di/MediatorMap.h"
-#include "view/navigation/pages/audiosettings/IAudioSettingsView.h"
 #include "view/navigation/pages/audiosettings/AudioSettingsViewMediator.h"
+#include "view/navigation/pages/audiosettings/IAudioSettingsView.h"
 
 class AudioSettingsConfig {
 public:
@@ -17,6 +17,5 @@ public:
 private:
     void dependencies(qv::di::Injector&) {}
     void mediators(qv::di::MediatorMap& m) { m.map<IAudioSettingsView, AudioSettingsViewMediator>(); }
-    void mapSignals(qv::di::CommandMap& c) {
-    }
+    void mapSignals(qv::di::CommandMap& c) {}
 };

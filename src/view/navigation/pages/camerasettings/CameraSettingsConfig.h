@@ -3,8 +3,8 @@
 #include "qv/di/CommandMap.h"
 #include "qv/di/Injector.h"
 #include "qv/di/MediatorMap.h"
-#include "view/navigation/pages/camerasettings/ICameraSettingsView.h"
 #include "view/navigation/pages/camerasettings/CameraSettingsViewMediator.h"
+#include "view/navigation/pages/camerasettings/ICameraSettingsView.h"
 
 class CameraSettingsConfig {
 public:
@@ -17,6 +17,5 @@ public:
 private:
     void dependencies(qv::di::Injector&) {}
     void mediators(qv::di::MediatorMap& m) { m.map<ICameraSettingsView, CameraSettingsViewMediator>(); }
-    void mapSignals(qv::di::CommandMap& c) {
-    }
+    void mapSignals(qv::di::CommandMap& c) {}
 };

@@ -3,8 +3,8 @@
 #include "qv/di/CommandMap.h"
 #include "qv/di/Injector.h"
 #include "qv/di/MediatorMap.h"
-#include "view/navigation/pages/chat/IChatView.h"
 #include "view/navigation/pages/chat/ChatViewMediator.h"
+#include "view/navigation/pages/chat/IChatView.h"
 
 class ChatConfig {
 public:
@@ -17,6 +17,5 @@ public:
 private:
     void dependencies(qv::di::Injector&) {}
     void mediators(qv::di::MediatorMap& m) { m.map<IChatView, ChatViewMediator>(); }
-    void mapSignals(qv::di::CommandMap& c) {
-    }
+    void mapSignals(qv::di::CommandMap& c) {}
 };

@@ -3,8 +3,8 @@
 #include "qv/di/CommandMap.h"
 #include "qv/di/Injector.h"
 #include "qv/di/MediatorMap.h"
-#include "view/navigation/pages/deskshare/IDeskshareView.h"
 #include "view/navigation/pages/deskshare/DeskshareViewMediator.h"
+#include "view/navigation/pages/deskshare/IDeskshareView.h"
 
 class DeskshareConfig {
 public:
@@ -17,6 +17,5 @@ public:
 private:
     void dependencies(qv::di::Injector&) {}
     void mediators(qv::di::MediatorMap& m) { m.map<IDeskshareView, DeskshareViewMediator>(); }
-    void mapSignals(qv::di::CommandMap& c) {
-    }
+    void mapSignals(qv::di::CommandMap& c) {}
 };

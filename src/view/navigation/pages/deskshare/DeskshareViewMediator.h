@@ -1,10 +1,10 @@
 #pragma once
 
-#include "view/navigation/pages/deskshare/IDeskshareView.h"
 #include "qv/di/MediatorMap.h"
+#include "view/navigation/pages/deskshare/IDeskshareView.h"
 
 // Placeholder: starts and ends with its view and does nothing else yet.
 class DeskshareViewMediator : public qv::di::Mediator<IDeskshareView> {
 public:
-    void destroy() override { }
+    void destroy() override {}
 };

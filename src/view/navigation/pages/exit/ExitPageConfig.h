@@ -3,8 +3,8 @@
 #include "qv/di/CommandMap.h"
 #include "qv/di/Injector.h"
 #include "qv/di/MediatorMap.h"
-#include "view/navigation/pages/exit/IExitPageView.h"
 #include "view/navigation/pages/exit/ExitPageViewMediator.h"
+#include "view/navigation/pages/exit/IExitPageView.h"
 
 class ExitPageConfig {
 public:
@@ -17,6 +17,5 @@ public:
 private:
     void dependencies(qv::di::Injector&) {}
     void mediators(qv::di::MediatorMap& m) { m.map<IExitPageView, ExitPageViewMediator>(); }
-    void mapSignals(qv::di::CommandMap& c) {
-    }
+    void mapSignals(qv::di::CommandMap& c) {}
 };

@@ -3,8 +3,8 @@
 #include "qv/di/CommandMap.h"
 #include "qv/di/Injector.h"
 #include "qv/di/MediatorMap.h"
-#include "view/navigation/pages/guest/IGuestPageView.h"
 #include "view/navigation/pages/guest/GuestPageViewMediator.h"
+#include "view/navigation/pages/guest/IGuestPageView.h"
 
 class GuestPageConfig {
 public:
@@ -17,6 +17,5 @@ public:
 private:
     void dependencies(qv::di::Injector&) {}
     void mediators(qv::di::MediatorMap& m) { m.map<IGuestPageView, GuestPageViewMediator>(); }
-    void mapSignals(qv::di::CommandMap& c) {
-    }
+    void mapSignals(qv::di::CommandMap& c) {}
 };

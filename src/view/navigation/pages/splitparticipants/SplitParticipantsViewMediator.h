@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/navigation/pages/splitparticipants/ISplitParticipantsView.h"
 #include "qv/di/MediatorMap.h"
+#include "view/navigation/pages/splitparticipants/ISplitParticipantsView.h"
 
 // Placeholder: starts and ends with its view and does nothing else yet.
 class SplitParticipantsViewMediator : public qv::di::Mediator<ISplitParticipantsView> {

@@ -18,7 +18,5 @@ public:
 private:
     void dependencies(qv::di::Injector&) {}
     void mediators(qv::di::MediatorMap& m) { m.map<IStatusView, StatusViewMediator>(); }
-    void mapSignals(qv::di::CommandMap& c) {
-        c.map<MoodSignal, MoodCommand>();
-    }
+    void mapSignals(qv::di::CommandMap& c) { c.map<MoodSignal, MoodCommand>(); }
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "command/ClearUserStatusCommand.h"
-#include "command/PresenterCommand.h"
 #include "command/ChangeRoleCommand.h"
+#include "command/ClearUserStatusCommand.h"
 #include "command/LockUserCommand.h"
+#include "command/PresenterCommand.h"
 #include "qv/di/CommandMap.h"
 #include "qv/di/Injector.h"
 #include "qv/di/MediatorMap.h"

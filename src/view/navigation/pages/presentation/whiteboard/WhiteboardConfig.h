@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/whiteboard/IWhiteboardCanvas.h"
 #include "qv/di/CommandMap.h"
 #include "qv/di/Injector.h"
 #include "qv/di/MediatorMap.h"
-#include "model/whiteboard/IWhiteboardCanvas.h"
 #include "view/navigation/pages/presentation/whiteboard/WhiteboardCanvasMediator.h"
 
 class WhiteboardConfig {
@@ -17,6 +17,5 @@ public:
 private:
     void dependencies(qv::di::Injector&) {}
     void mediators(qv::di::MediatorMap& m) { m.map<IWhiteboardCanvas, WhiteboardCanvasMediator>(); }
-    void mapSignals(qv::di::CommandMap& c) {
-    }
+    void mapSignals(qv::di::CommandMap& c) {}
 };
