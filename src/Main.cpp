@@ -21,7 +21,8 @@
 extern void qml_register_types_Quorvia();
 
 Main::Main(QObject* parent)
-    : QObject(parent), mapRuntime_([](qv::di::Injector& in) { in.mapShared<IRuntime, QtRuntime>(); }),
+    : QObject(parent),
+      mapRuntime_([](qv::di::Injector& in) { in.mapShared<IRuntime, QtRuntime>(); }),
       mapNotifications_([](qv::di::Injector& in) { in.mapShared<ILocalNotifications, DesktopNotifications>(); }),
       context_(std::make_unique<qv::di::Context>()) {}
 
@@ -57,9 +58,7 @@ bool Main::acceptInvocations(InvocationChannel& channel) {
     return true;
 }
 
-bool Main::isTabletLandscape() const {
-    return parts_->isTabletLandscape();
-}
+bool Main::isTabletLandscape() const { return parts_->isTabletLandscape(); }
 
 void Main::preinitializeHandler() {
     setupContext();

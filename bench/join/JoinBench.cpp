@@ -17,9 +17,6 @@
 
 #include "Configurations.h"
 #include "FetchSettings.h"
-#include "support/FakeMeetingServer.h"
-#include "support/Wait.h"
-#include "support/PrivateNetwork.h"
 #include "command/ActiveJoin.h"
 #include "command/JoinMeetingSignal.h"
 #include "core/connection/IDeskshareConnection.h"
@@ -29,6 +26,9 @@
 #include "model/IUserSession.h"
 #include "model/IUserUISession.h"
 #include "qv/di/Context.h"
+#include "support/FakeMeetingServer.h"
+#include "support/PrivateNetwork.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
         if (auto c = session->deskshareConnection()) c->disconnect(true);
     }
     const double join = median(joins), reference = median(references);
-    std::printf("join_to_videochat_ms %.2f  server_handling_and_round_trips_ms %.2f  (round trip %.3f ms)  ratio %.2f\n",
-                join, reference, rtt, reference > 0 ? join / reference : 0.0);
+    std::printf(
+        "join_to_videochat_ms %.2f  server_handling_and_round_trips_ms %.2f  (round trip %.3f ms)  ratio %.2f\n", join,
+        reference, rtt, reference > 0 ? join / reference : 0.0);
     return 0;
 }

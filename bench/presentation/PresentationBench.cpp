@@ -11,8 +11,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -90,15 +90,15 @@ int runOne(int argc, char** argv, bool quick) {
     const double empty = timeFrames(s, runs, [&](int) { s.dots->update(); });
     const double first = timeFrames(s, runs, [&](int) { s.picture->setSlide(loadSlide(bytes)); });
     const int renders = s.picture->renderCount();
-    const double cursor =
-        timeFrames(s, runs, [&](int i) { s.cursor.draw(*s.dots, 0.1 + 0.8 * (i % 10) / 10.0, 0.5); });
+    const double cursor = timeFrames(s, runs, [&](int i) { s.cursor.draw(*s.dots, 0.1 + 0.8 * (i % 10) / 10.0, 0.5); });
     const double pan = timeFrames(s, runs, [&](int i) { s.picture->setPosition(QPointF(-(i % 20), -(i % 10))); });
     const bool redrawn = s.picture->renderCount() != renders;
     const QSize tex = SlidePicture::textureSize(QSizeF(1280, 720), s.window.effectiveDevicePixelRatio());
-    std::printf("ratio %.0f (texture %dx%d): empty frame %.2f ms (reference); first paint %.2f ms (%.1fx); "
-                "cursor move %.2f ms (%.2fx of first paint); pan %.2f ms (%.2fx of first paint)%s\n",
-                ratio, tex.width(), tex.height(), empty, first, first / empty, cursor, cursor / first, pan,
-                pan / first, redrawn ? "  FAILED: the slide was drawn again" : "");
+    std::printf(
+        "ratio %.0f (texture %dx%d): empty frame %.2f ms (reference); first paint %.2f ms (%.1fx); "
+        "cursor move %.2f ms (%.2fx of first paint); pan %.2f ms (%.2fx of first paint)%s\n",
+        ratio, tex.width(), tex.height(), empty, first, first / empty, cursor, cursor / first, pan, pan / first,
+        redrawn ? "  FAILED: the slide was drawn again" : "");
     std::fflush(stdout);
     return redrawn || renders < runs ? 1 : 0;
 }
@@ -109,8 +109,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QV_BENCH_CHILD")) return runOne(argc, argv, quick);
     int failures = 0;
     for (const char* ratio : {"1", "2"}) {
-        const std::string cmd = std::string("QV_BENCH_CHILD=1 QT_SCALE_FACTOR=") + ratio + " '" + argv[0] + "'" +
-                                (quick ? " --quick" : "");
+        const std::string cmd =
+            std::string("QV_BENCH_CHILD=1 QT_SCALE_FACTOR=") + ratio + " '" + argv[0] + "'" + (quick ? " --quick" : "");
         failures += std::system(cmd.c_str()) != 0;
     }
     return failures ? 1 : 0;

@@ -31,7 +31,8 @@ bool wellFormed(const QString& out) {
         if (!kept.contains(name)) return false;
         if (name == QLatin1StringView("a")) {
             const QString href = tag.section(u'"', 1, 1);
-            if (!tag.startsWith(QLatin1StringView("a href=\"")) || !ChatTextSanitiser::isOpenableLink(href)) return false;
+            if (!tag.startsWith(QLatin1StringView("a href=\"")) || !ChatTextSanitiser::isOpenableLink(href))
+                return false;
         }
         if (name == QLatin1StringView("font") && tag != name && !tag.startsWith(QLatin1StringView("font color=\"")))
             return false;

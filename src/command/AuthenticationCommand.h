@@ -20,9 +20,12 @@ public:
     void execute(const QString& result) {
         userUISession->setLoading(false);
         QString reason;
-        if (result == TIMED_OUT) reason = QStringLiteral("authTokenTimedOut");
-        else if (result == INVALID) reason = QStringLiteral("authTokenInvalid");
-        else return;
+        if (result == TIMED_OUT)
+            reason = QStringLiteral("authTokenTimedOut");
+        else if (result == INVALID)
+            reason = QStringLiteral("authTokenInvalid");
+        else
+            return;
         activeJoin->finish();
         userUISession->unsuccessJoined().dispatch(reason);
     }

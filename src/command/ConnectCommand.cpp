@@ -39,14 +39,15 @@ void ConnectCommand::execute(const QString& uri) {
     // The ending closes this join's links even when the command itself is gone (a join in the
     // meeting keeps no handler, so nothing holds the command any more).
     std::weak_ptr<ConnectCommand> weak = self();
-    activeJoin->begin([weak, session = userSession, links = std::make_tuple(connection, videoConnection, voiceConnection)] {
-        if (auto c = weak.lock()) c->unsubscribeAll();
-        std::get<0>(links)->disconnect(true);
-        std::get<1>(links)->disconnect(true);
-        std::get<2>(links)->disconnect(true);
-        // The sharing links live for the whole run; the next join connects the one it needs again.
-        if (auto sharing = session->deskshareConnection()) sharing->disconnect(true);
-    });
+    activeJoin->begin(
+        [weak, session = userSession, links = std::make_tuple(connection, videoConnection, voiceConnection)] {
+            if (auto c = weak.lock()) c->unsubscribeAll();
+            std::get<0>(links)->disconnect(true);
+            std::get<1>(links)->disconnect(true);
+            std::get<2>(links)->disconnect(true);
+            // The sharing links live for the whole run; the next join connects the one it needs again.
+            if (auto sharing = session->deskshareConnection()) sharing->disconnect(true);
+        });
 
     const auto config = userSession->config();
     userSession->setPhoneAutoJoin(flag(config, PHONE, QStringLiteral("autoJoin")));
@@ -84,9 +85,7 @@ void ConnectCommand::onConnected() {
     usersService->validateToken();
 }
 
-void ConnectCommand::onConnectFailed(const QString&) {
-    fail(QStringLiteral("connectionFailed"));
-}
+void ConnectCommand::onConnectFailed(const QString&) { fail(QStringLiteral("connectionFailed")); }
 
 void ConnectCommand::fail(const QString& reason) {
     userUISession->setLoading(false);
@@ -130,8 +129,10 @@ void ConnectCommand::onGuestPolicy(const QString& policy) {
 
 void ConnectCommand::onGuestEntrance(bool accepted) {
     userSession->guestEntranceSignal().remove(self(), &ConnectCommand::onGuestEntrance);
-    if (accepted) bringUp();
-    else refuse();
+    if (accepted)
+        bringUp();
+    else
+        refuse();
 }
 
 void ConnectCommand::refuse() {

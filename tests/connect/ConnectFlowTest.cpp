@@ -9,17 +9,14 @@
 
 #include "Configurations.h"
 #include "FetchSettings.h"
-#include "support/FakeMeetingServer.h"
-#include "support/Wait.h"
-#include "support/PrivateNetwork.h"
 #include "command/ActiveJoin.h"
 #include "command/ConnectCommand.h"
 #include "command/DisconnectEnum.h"
 #include "command/JoinMeetingSignal.h"
 #include "command/ShareCameraSignal.h"
-#include "core/connection/ShareMicrophoneSignal.h"
 #include "core/ISaveData.h"
 #include "core/connection/BaseConnection.h"
+#include "core/connection/ShareMicrophoneSignal.h"
 #include "core/runtime/FakeLocalNotifications.h"
 #include "core/runtime/FakeRuntime.h"
 #include "core/shell/IMain.h"
@@ -27,12 +24,15 @@
 #include "model/IUserSession.h"
 #include "model/IUserUISession.h"
 #include "model/LockSettings.h"
+#include "model/User.h"
+#include "model/UserList.h"
 #include "model/chat/ChatMessagesSession.h"
 #include "model/presentation/Presentation.h"
 #include "model/presentation/PresentationList.h"
-#include "model/User.h"
-#include "model/UserList.h"
 #include "qv/di/Context.h"
+#include "support/FakeMeetingServer.h"
+#include "support/PrivateNetwork.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ protected:
         main_ = in.get<IMain>();
         ui_->pushPage(QStringLiteral("login"));
         ui_->pageChangedSignal().add([this](std::optional<QString> top, bool fromPop, int) {
-            pages_ << (fromPop ? QStringLiteral("pop:") : QStringLiteral("push:")) + top.value_or(QStringLiteral("none"));
+            pages_ << (fromPop ? QStringLiteral("pop:") : QStringLiteral("push:")) +
+                          top.value_or(QStringLiteral("none"));
         });
         ui_->unsuccessJoined().add([this](const QString& reason) { reasons_ << reason; });
         in.get<ShareMicrophoneSignal>()->add([this](const ShareMicrophoneOptions& o) { mic_.push_back(o); });
@@ -114,7 +115,8 @@ protected:
     }
 
     bool serve(const QString& scenario, const QStringList& sets = {}, const QStringList& more = {}) {
-        QStringList extra{QStringLiteral("--rtmp-port"), QStringLiteral("1935"), QStringLiteral("--set"), QStringLiteral("delay=0.3")};
+        QStringList extra{QStringLiteral("--rtmp-port"), QStringLiteral("1935"), QStringLiteral("--set"),
+                          QStringLiteral("delay=0.3")};
         for (const QString& s : sets) extra << QStringLiteral("--set") << s;
         extra += more;
         FakeMeetingServer::Options o;
@@ -141,10 +143,12 @@ protected:
     // Runs the loop until the top page is `page` (and a reason arrived when one is expected),
     // then a little longer so that a late duplicate would show.
     bool settle(const QString& page, const QString& reason = {}) {
-        const bool ok = waitFor([&] {
-            const bool top = page.isEmpty() || ui_->currentPage() == page;
-            return top && (reason.isEmpty() || reasons_.contains(reason));
-        }, 15000);
+        const bool ok = waitFor(
+            [&] {
+                const bool top = page.isEmpty() || ui_->currentPage() == page;
+                return top && (reason.isEmpty() || reasons_.contains(reason));
+            },
+            15000);
         waitFor([] { return false; }, 700);
         return ok;
     }
@@ -172,7 +176,8 @@ protected:
         int n = 0;
         for (const auto& v : server_->requests()) {
             const QJsonObject e = v.toObject();
-            if (e.value(QStringLiteral("app")) == app && e.value(QStringLiteral("type")) == QLatin1String("closed")) ++n;
+            if (e.value(QStringLiteral("app")) == app && e.value(QStringLiteral("type")) == QLatin1String("closed"))
+                ++n;
         }
         return n;
     }
@@ -199,17 +204,19 @@ protected:
     QList<bool> camera_;
 };
 
-const QStringList kConnect{QStringLiteral("connect"), QStringLiteral("participants.getMyUserId"), QStringLiteral("validateToken")};
-const QStringList kBringUp{QStringLiteral("chat.sendPublicChatHistory"), QStringLiteral("presentation.getPresentationInfo"),
-                           QStringLiteral("participants.getParticipants"), QStringLiteral("participants.getRecordingStatus")};
+const QStringList kConnect{QStringLiteral("connect"), QStringLiteral("participants.getMyUserId"),
+                           QStringLiteral("validateToken")};
+const QStringList kBringUp{
+    QStringLiteral("chat.sendPublicChatHistory"), QStringLiteral("presentation.getPresentationInfo"),
+    QStringLiteral("participants.getParticipants"), QStringLiteral("participants.getRecordingStatus")};
 const QString kPolicy = QStringLiteral("participants.getGuestPolicy");
 
 struct FlowRow {
     const char* scenario;
-    const char* top;      // the page on top at the end
-    const char* reason;   // the login page's reason, or ""
-    int code;             // the disconnect page's code, or 0
-    QStringList pages;    // the announced page changes after the login page, in order ("" not checked)
+    const char* top;         // the page on top at the end
+    const char* reason;      // the login page's reason, or ""
+    int code;                // the disconnect page's code, or 0
+    QStringList pages;       // the announced page changes after the login page, in order ("" not checked)
     QStringList conference;  // the conference application's calls
 };
 
@@ -217,31 +224,58 @@ struct FlowRow {
 
 TEST_F(ConnectFlowTest, EveryBranchOfTheJoinAgainstTheFakeMeeting) {
     const QStringList inMeeting{QStringLiteral("pop:none"), QStringLiteral("push:videochat")};
-    const QStringList admitted{QStringLiteral("push:Guest"), QStringLiteral("pop:login"), QStringLiteral("push:videochat")};
+    const QStringList admitted{QStringLiteral("push:Guest"), QStringLiteral("pop:login"),
+                               QStringLiteral("push:videochat")};
     const std::vector<FlowRow> rows = {
         {"ok", "videochat", "", 0, inMeeting, kConnect + kBringUp},
         {"token_invalid", "login", "authTokenInvalid", 0, {}, kConnect},
         {"token_timed_out", "login", "authTokenTimedOut", 0, {}, kConnect},
         // Nothing answers the check: it times out like a reported time-out.
         {"token_silent", "login", "authTokenTimedOut", 0, {}, kConnect},
-        {"userid_fault", "login", "connectionFailed", 0, {}, {QStringLiteral("connect"), QStringLiteral("participants.getMyUserId")}},
+        {"userid_fault",
+         "login",
+         "connectionFailed",
+         0,
+         {},
+         {QStringLiteral("connect"), QStringLiteral("participants.getMyUserId")}},
         {"guest_accept", "videochat", "", 0, inMeeting, kConnect + QStringList{kPolicy} + kBringUp},
-        {"guest_deny", "Disconnect", "", DisconnectEnum::CONNECTION_STATUS_MODERATOR_DENIED,
-         {QStringLiteral("push:Disconnect")}, kConnect + QStringList{kPolicy}},
+        {"guest_deny",
+         "Disconnect",
+         "",
+         DisconnectEnum::CONNECTION_STATUS_MODERATOR_DENIED,
+         {QStringLiteral("push:Disconnect")},
+         kConnect + QStringList{kPolicy}},
         {"guest_ask_response", "videochat", "", 0, admitted, kConnect + QStringList{kPolicy} + kBringUp},
         {"guest_ask_record", "videochat", "", 0, admitted, kConnect + QStringList{kPolicy} + kBringUp},
         // Admitted twice over: brought up once.
         {"guest_ask_both", "videochat", "", 0, admitted, kConnect + QStringList{kPolicy} + kBringUp},
-        {"guest_ask_refused", "Disconnect", "", DisconnectEnum::CONNECTION_STATUS_MODERATOR_DENIED,
-         {QStringLiteral("push:Guest"), QStringLiteral("push:Disconnect")}, kConnect + QStringList{kPolicy}},
+        {"guest_ask_refused",
+         "Disconnect",
+         "",
+         DisconnectEnum::CONNECTION_STATUS_MODERATOR_DENIED,
+         {QStringLiteral("push:Guest"), QStringLiteral("push:Disconnect")},
+         kConnect + QStringList{kPolicy}},
         // A policy the client does not know ends the join instead of waiting for ever.
         {"guest_unknown_policy", "login", "genericError", 0, {}, kConnect + QStringList{kPolicy}},
-        {"conference_refused", "Disconnect", "", DisconnectEnum::CONNECTION_STATUS_CONNECTION_DROPPED,
-         {QStringLiteral("push:Disconnect")}, {QStringLiteral("connect")}},
+        {"conference_refused",
+         "Disconnect",
+         "",
+         DisconnectEnum::CONNECTION_STATUS_CONNECTION_DROPPED,
+         {QStringLiteral("push:Disconnect")},
+         {QStringLiteral("connect")}},
         // A link that never comes up fails like a refused one.
-        {"conference_silent", "Disconnect", "", DisconnectEnum::CONNECTION_STATUS_CONNECTION_DROPPED,
-         {QStringLiteral("push:Disconnect")}, {QStringLiteral("connect")}},
-        {"video_refused", "Disconnect", "", DisconnectEnum::CONNECTION_STATUS_CONNECTION_DROPPED, {}, kConnect + kBringUp},
+        {"conference_silent",
+         "Disconnect",
+         "",
+         DisconnectEnum::CONNECTION_STATUS_CONNECTION_DROPPED,
+         {QStringLiteral("push:Disconnect")},
+         {QStringLiteral("connect")}},
+        {"video_refused",
+         "Disconnect",
+         "",
+         DisconnectEnum::CONNECTION_STATUS_CONNECTION_DROPPED,
+         {},
+         kConnect + kBringUp},
         {"drop_later", "Disconnect", "", DisconnectEnum::CONNECTION_STATUS_CONNECTION_DROPPED,
          inMeeting + QStringList{QStringLiteral("push:Disconnect")}, kConnect + kBringUp},
         {"meeting_ends", "Disconnect", "", DisconnectEnum::CONNECTION_STATUS_MEETING_ENDED,
@@ -334,17 +368,49 @@ TEST_F(ConnectFlowTest, ConnectOptionsDecideTheVoiceRecordAndTheSettingsPages) {
     const std::vector<Row> rows = {
         {"nothing set", {}, false, true, {}, false, false},
         {"auto-join with the check", {QStringLiteral("phone.autoJoin=true")}, false, true, {audio}, true, false},
-        {"auto-join, skip the check", {QStringLiteral("phone.autoJoin=True"), QStringLiteral("phone.skipCheck=TRUE")},
-         true, false, {}, false, false},
+        {"auto-join, skip the check",
+         {QStringLiteral("phone.autoJoin=True"), QStringLiteral("phone.skipCheck=TRUE")},
+         true,
+         false,
+         {},
+         false,
+         false},
         {"auto-join, skip the check, listen only",
-         {QStringLiteral("phone.autoJoin=true"), QStringLiteral("phone.skipCheck=true"), QStringLiteral("phone.forceListenOnly=TRUE")},
-         false, true, {}, false, false},
-        {"'yes' is not true", {QStringLiteral("phone.autoJoin=yes"), QStringLiteral("phone.skipCheck=yes")}, false, true, {}, false, false},
-        {"auto-start with the camera check", {QStringLiteral("video.autoStart=true")}, false, true, {camera}, false, false},
+         {QStringLiteral("phone.autoJoin=true"), QStringLiteral("phone.skipCheck=true"),
+          QStringLiteral("phone.forceListenOnly=TRUE")},
+         false,
+         true,
+         {},
+         false,
+         false},
+        {"'yes' is not true",
+         {QStringLiteral("phone.autoJoin=yes"), QStringLiteral("phone.skipCheck=yes")},
+         false,
+         true,
+         {},
+         false,
+         false},
+        {"auto-start with the camera check",
+         {QStringLiteral("video.autoStart=true")},
+         false,
+         true,
+         {camera},
+         false,
+         false},
         {"auto-start, skip the camera check",
-         {QStringLiteral("video.autoStart=true"), QStringLiteral("video.skipCamSettingsCheck=true")}, false, true, {}, false, true},
-        {"both checks", {QStringLiteral("phone.autoJoin=true"), QStringLiteral("video.autoStart=true")}, false, true,
-         {audio, camera}, true, false},
+         {QStringLiteral("video.autoStart=true"), QStringLiteral("video.skipCamSettingsCheck=true")},
+         false,
+         true,
+         {},
+         false,
+         true},
+        {"both checks",
+         {QStringLiteral("phone.autoJoin=true"), QStringLiteral("video.autoStart=true")},
+         false,
+         true,
+         {audio, camera},
+         true,
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -353,11 +419,14 @@ TEST_F(ConnectFlowTest, ConnectOptionsDecideTheVoiceRecordAndTheSettingsPages) {
         startClient();
         ASSERT_TRUE(serve(QStringLiteral("ok"), row.sets));
         join();
-        const QString top = row.pagesAfterVideoChat.isEmpty() ? QStringLiteral("videochat")
-                                                              : row.pagesAfterVideoChat.last().mid(5);
+        const QString top =
+            row.pagesAfterVideoChat.isEmpty() ? QStringLiteral("videochat") : row.pagesAfterVideoChat.last().mid(5);
         ASSERT_TRUE(settle(top)) << pages_.join(QLatin1Char(' ')).toStdString();
-        EXPECT_EQ(pages_.join(QLatin1Char(' ')).toStdString(),
-                  (QStringList({QStringLiteral("pop:none"), QStringLiteral("push:videochat")}) + row.pagesAfterVideoChat).join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(
+            pages_.join(QLatin1Char(' ')).toStdString(),
+            (QStringList({QStringLiteral("pop:none"), QStringLiteral("push:videochat")}) + row.pagesAfterVideoChat)
+                .join(QLatin1Char(' '))
+                .toStdString());
         ASSERT_EQ(mic_.size(), 1u);
         EXPECT_EQ(mic_[0].shareMic, row.shareMic);
         EXPECT_EQ(mic_[0].listenOnly, row.listenOnly);
@@ -377,7 +446,8 @@ TEST_F(ConnectFlowTest, OnAZeltoServerTheAudioDecisionWaitsForTheLockSettings) {
                                              QStringLiteral("video.autoStart=true")}));
     join();
     ASSERT_TRUE(settle(QStringLiteral("CameraSettings")));
-    EXPECT_EQ(pages_, (QStringList{QStringLiteral("pop:none"), QStringLiteral("push:videochat"), QStringLiteral("push:CameraSettings")}));
+    EXPECT_EQ(pages_, (QStringList{QStringLiteral("pop:none"), QStringLiteral("push:videochat"),
+                                   QStringLiteral("push:CameraSettings")}));
     EXPECT_FALSE(session_->lockSettings()->loaded());
     session_->dispatchLockSettings();
     EXPECT_EQ(ui_->currentPage(), QStringLiteral("AudioSettings"));
@@ -390,7 +460,8 @@ TEST_F(ConnectFlowTest, OnAZeltoServerTheAudioDecisionWaitsForTheLockSettings) {
 TEST_F(ConnectFlowTest, RecentRoomsKeepFiveOldestFirstWithTheInvitationAddress) {
     const QString invite = QStringLiteral("https://127.0.0.1/invite/weekly");
     auto room = [](const QString& name, const QVariant& url) {
-        QVariantMap m{{QStringLiteral("name"), name}, {QStringLiteral("timestamp"), QDateTime::fromSecsSinceEpoch(1000)}};
+        QVariantMap m{{QStringLiteral("name"), name},
+                      {QStringLiteral("timestamp"), QDateTime::fromSecsSinceEpoch(1000)}};
         if (url.isValid()) m.insert(QStringLiteral("url"), url);
         return QVariant(m);
     };
@@ -403,26 +474,40 @@ TEST_F(ConnectFlowTest, RecentRoomsKeepFiveOldestFirstWithTheInvitationAddress) 
         const char* name;
         QVariant stored;
         QStringList sets;
-        QStringList names;     // the stored names afterwards, oldest first
-        bool lastHasInvite;    // the last room carries the invitation address
+        QStringList names;   // the stored names afterwards, oldest first
+        bool lastHasInvite;  // the last room carries the invitation address
     };
     const QVariantList five{room(QStringLiteral("a"), {}), room(QStringLiteral("b"), {}), room(QStringLiteral("c"), {}),
                             room(QStringLiteral("d"), {}), room(QStringLiteral("e"), {})};
     const std::vector<Row> rows = {
         {"nothing stored", {}, {}, {QStringLiteral("Weekly sync")}, true},
         {"not a list", QVariant(QStringLiteral("junk")), {}, {QStringLiteral("Weekly sync")}, true},
-        {"five stored: the oldest goes", five, {}, {QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("Weekly sync")}, true},
+        {"five stored: the oldest goes",
+         five,
+         {},
+         {QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e"),
+          QStringLiteral("Weekly sync")},
+         true},
         {"already stored: moves to the end",
-         QVariantList{room(QStringLiteral("Weekly sync"), invite), room(QStringLiteral("a"), {})}, {},
-         {QStringLiteral("a"), QStringLiteral("Weekly sync")}, true},
+         QVariantList{room(QStringLiteral("Weekly sync"), invite), room(QStringLiteral("a"), {})},
+         {},
+         {QStringLiteral("a"), QStringLiteral("Weekly sync")},
+         true},
         {"same name, other address: a new room",
-         QVariantList{room(QStringLiteral("Weekly sync"), QStringLiteral("https://elsewhere/"))}, {},
-         {QStringLiteral("Weekly sync"), QStringLiteral("Weekly sync")}, true},
+         QVariantList{room(QStringLiteral("Weekly sync"), QStringLiteral("https://elsewhere/"))},
+         {},
+         {QStringLiteral("Weekly sync"), QStringLiteral("Weekly sync")},
+         true},
         {"no invitation address matches only a room without one",
          QVariantList{room(QStringLiteral("Weekly sync"), {}), room(QStringLiteral("Weekly sync"), invite)},
-         {QStringLiteral("enter.metadata=")}, {QStringLiteral("Weekly sync"), QStringLiteral("Weekly sync")}, false},
-        {"no name: nothing stored", QVariantList{room(QStringLiteral("a"), {})}, {QStringLiteral("enter.confname=")},
-         {QStringLiteral("a")}, false},
+         {QStringLiteral("enter.metadata=")},
+         {QStringLiteral("Weekly sync"), QStringLiteral("Weekly sync")},
+         false},
+        {"no name: nothing stored",
+         QVariantList{room(QStringLiteral("a"), {})},
+         {QStringLiteral("enter.confname=")},
+         {QStringLiteral("a")},
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -448,12 +533,14 @@ TEST_F(ConnectFlowTest, RecentRoomsKeepFiveOldestFirstWithTheInvitationAddress) 
 
 TEST_F(ConnectFlowTest, TheDemoMeetingIsInTheModelAndFollowsTheServer) {
     startClient();
-    ASSERT_TRUE(serve(QStringLiteral("ok"), {}, {QStringLiteral("--demo"), QStringLiteral("--tick"), QStringLiteral("0.3"),
-                                                 QStringLiteral("--watch-stdin")}));
+    ASSERT_TRUE(serve(
+        QStringLiteral("ok"), {},
+        {QStringLiteral("--demo"), QStringLiteral("--tick"), QStringLiteral("0.3"), QStringLiteral("--watch-stdin")}));
     join();
     ASSERT_TRUE(settle(QStringLiteral("videochat")));
     auto list = session_->userList();
-    for (const char* id : {"u-local", "u-marta", "u-paulo", "u-joao", "u-li"}) EXPECT_TRUE(list->hasUser(QString::fromLatin1(id))) << id;
+    for (const char* id : {"u-local", "u-marta", "u-paulo", "u-joao", "u-li"})
+        EXPECT_TRUE(list->hasUser(QString::fromLatin1(id))) << id;
     EXPECT_TRUE(list->me()->me());
     auto chat = ctx_->injector().get<IChatMessagesSession>();
     auto chatHas = [&](const QString& text) {
@@ -486,9 +573,8 @@ TEST_F(ConnectFlowTest, TheVoiceLinkPlacesTheCallOnceItIsUp) {
     ASSERT_TRUE(voice);
     EXPECT_EQ(voice->uri(), QStringLiteral("rtmp://127.0.0.1/sip"));
     QStringList joined;
-    voice->successConnected().add([&](const QString& pub, const QString& play, const QString& codec) {
-        joined << pub << play << codec;
-    });
+    voice->successConnected().add(
+        [&](const QString& pub, const QString& play, const QString& codec) { joined << pub << play << codec; });
     voice->connect(ctx_->injector().get<IConferenceParameters>(), true);
     ASSERT_TRUE(waitFor([&] { return !joined.isEmpty(); }, 10000));
     EXPECT_EQ(joined, (QStringList{QString(), QStringLiteral("speaker_u-local"), QStringLiteral("SPEEX")}));

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../join/FetchSettings.h"
 #include "Main.h"
 #include "core/connection/IQuorviaConnection.h"
 #include "core/runtime/FakeLocalNotifications.h"
@@ -22,7 +23,6 @@
 #include "core/shell/MainParts.h"
 #include "model/UserList.h"
 #include "model/UserSession.h"
-#include "../join/FetchSettings.h"
 #include "model/UserUISession.h"
 #include "model/chat/ChatMessages.h"
 #include "model/chat/IChatMessagesSession.h"
@@ -118,14 +118,15 @@ TEST(JoinLink, ReachesTheMeetingAndASecondLaunchMovesItToAnother) {
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return session->joinUrl() == second.join(); }, 10000));
     EXPECT_FALSE(firstLink->connection()->connected());  // the first meeting was left
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        auto link = session->mainConnection();
-        return link != firstLink && ui->currentPage() == QStringLiteral("videochat");
-    }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto link = session->mainConnection();
+            return link != firstLink && ui->currentPage() == QStringLiteral("videochat");
+        },
+        30000));
     auto secondLink = session->mainConnection();
     ASSERT_TRUE(secondLink->connection() && secondLink->connection()->connected());
     EXPECT_TRUE(secondLink->connection()->uri().contains(QString(":%1/").arg(second.rtmpPort())));
     EXPECT_GT(session->userList()->users().size(), 1u);
     EXPECT_TRUE(root.parts().mainshell().visible());
 }
-

@@ -44,7 +44,8 @@ TEST(ClientStart, ShowsTheLoginPageAfterEveryConfigurationIsInstalled) {
     EXPECT_TRUE(login != made.end() && openRoom != made.end() && login < openRoom);
 
     QQuickItem* page = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (page = findVisible(window->contentItem(), "OpenRoomPage")) != nullptr; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return (page = findVisible(window->contentItem(), "OpenRoomPage")) != nullptr; }));
 
     // Every configuration ran before the first mediator was made.
     const auto& h = root.context().history();

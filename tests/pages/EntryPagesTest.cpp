@@ -168,7 +168,8 @@ TEST_F(LoginPage, TryAgainStartsANewLoginPage) {
     ui->unsuccessJoined().dispatch("connectionFailed");
     ASSERT_TRUE(view.tryAgain.shown());
     std::vector<std::pair<QString, bool>> changes;
-    ui->pageChangedSignal().add([&](const std::optional<QString>& p, bool removed, int) { changes.emplace_back(p.value_or(""), removed); });
+    ui->pageChangedSignal().add(
+        [&](const std::optional<QString>& p, bool removed, int) { changes.emplace_back(p.value_or(""), removed); });
     view.tryAgain.click();
     EXPECT_FALSE(parts->mainshell().visible());
     EXPECT_EQ(changes, (std::vector<std::pair<QString, bool>>{{"videochat", true}, {"login", false}}));
@@ -204,7 +205,7 @@ TEST_F(OpenRoomPage, OpensTheTypedAddressInTheBrowser) {
         {"room1", "http://room1", true},
         {"https://meet.example.org/r/1", "https://meet.example.org/r/1", true},
         {"", "http://", false},
-        {"myhttpserver", "myhttpserver", false},  // contains "http": no prefix
+        {"myhttpserver", "myhttpserver", false},                                // contains "http": no prefix
         {"HTTPS://meet.example.org", "http://HTTPS://meet.example.org", true},  // the test is case-sensitive
     };
     for (const auto& c : cases) {
@@ -254,8 +255,7 @@ TEST_F(RecentRooms, RowsNewestFirstInLocalTime) {
     store->save(ISaveData::ROOMS,
                 QVariantList{room("https://meet.example.org/invite/a", "Weekly sync", utc(2024, 3, 5, 17, 7)),
                              room(QVariant(), "Ad hoc call", utc(2024, 3, 5, 3, 5)),
-                             room("javascript:alert(1)", "Board", QVariant()),
-                             QVariantMap{{"title", "no name"}},
+                             room("javascript:alert(1)", "Board", QVariant()), QVariantMap{{"title", "no name"}},
                              room("file:///etc/passwd", "Files", QVariant()),
                              room("https://meet.example.org/invite/c", "Design review", QVariant())});
     parts->topActionBar().setVisible(false);
@@ -396,10 +396,11 @@ TEST_F(GuestExitDisconnect, DisconnectStateByCode) {
         const char* state;
         bool reconnect;
     } cases[] = {
-        {1, "MEETING_ENDED", false},    {2, "CONNECTION_DROPPED", true}, {3, "USER_LOGGED_OUT", true},
-        {4, "USER_KICKED_OUT", false},  {5, "MODERATOR_DENIED", false},  {0, "MEETING_ENDED", false},
-        {6, "MEETING_ENDED", false},    {-2, "MEETING_ENDED", false},    {"2", "MEETING_ENDED", false},
-        {PageDetails(), "MEETING_ENDED", false},
+        {1, "MEETING_ENDED", false},    {2, "CONNECTION_DROPPED", true},
+        {3, "USER_LOGGED_OUT", true},   {4, "USER_KICKED_OUT", false},
+        {5, "MODERATOR_DENIED", false}, {0, "MEETING_ENDED", false},
+        {6, "MEETING_ENDED", false},    {-2, "MEETING_ENDED", false},
+        {"2", "MEETING_ENDED", false},  {PageDetails(), "MEETING_ENDED", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);

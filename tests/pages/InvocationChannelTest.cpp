@@ -7,9 +7,9 @@
 #include <QLocalSocket>
 #include <QTemporaryDir>
 
+#include "core/runtime/InvocationChannel.h"
 #include "support/FakeRtmpServer.h"
 #include "support/Wait.h"
-#include "core/runtime/InvocationChannel.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

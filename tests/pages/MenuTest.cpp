@@ -3,11 +3,9 @@
 // join link. The conference link is real, against the scripted RTMP server.
 #include <QCoreApplication>
 
-#include "support/FakeRtmpServer.h"
-#include "support/Wait.h"
 #include "PagesFixture.h"
-#include "core/connection/IQuorviaConnection.h"
 #include "core/connection/DeskshareConnection.h"
+#include "core/connection/IQuorviaConnection.h"
 #include "core/connection/VideoConnection.h"
 #include "core/connection/VoiceConnection.h"
 #include "core/connection/VoiceStreamManager.h"
@@ -15,6 +13,8 @@
 #include "model/UserList.h"
 #include "model/chat/ChatMessagesSession.h"
 #include "model/presentation/PresentationList.h"
+#include "support/FakeRtmpServer.h"
+#include "support/Wait.h"
 #include "view/navigation/pages/chatrooms/ChatListRow.h"
 #include "view/navigation/pages/common/IMenuButtonsView.h"
 
@@ -206,7 +206,7 @@ TEST_F(Menu, GuestBadgeForAModeratorAwayFromTheParticipants) {
     ui->pushPage("videochat");
     session->guestList()->addUser(user("g1"));
     EXPECT_FALSE(view.badge(MenuBadge::Participants));  // a viewer never gets it
-    setRole(User::MODERATOR);                            // promoted while a guest waits
+    setRole(User::MODERATOR);                           // promoted while a guest waits
     EXPECT_TRUE(view.badge(MenuBadge::Participants));
     ui->pushPage("participants");
     EXPECT_FALSE(view.badge(MenuBadge::Participants));
@@ -330,7 +330,8 @@ struct MenuInAMeeting : Menu {
     bool join() {
         server = std::make_unique<FakeRtmpServer>(QJsonDocument::fromJson(R"({
             "replies": {"participants.getMyUserId": {"result": "me1"}},
-            "on_call": {"test.drop": [{"close": true}]}})").object());
+            "on_call": {"test.drop": [{"close": true}]}})")
+                                                      .object());
         conference = ctx.injector().get<IQuorviaConnection>();
         conference->setUri(QStringLiteral("rtmp://127.0.0.1:%1/conference").arg(server->port()));
         bool up = false;
@@ -428,7 +429,8 @@ TEST_F(Menu, InvocationWithoutAJoinLinkIsIgnored) {
     }
     // The only page is popped and pushed again, so that a fresh login page starts.
     std::vector<std::pair<QString, bool>> changes;
-    ui->pageChangedSignal().add([&](const std::optional<QString>& p, bool removed, int) { changes.emplace_back(p.value_or(""), removed); });
+    ui->pageChangedSignal().add(
+        [&](const std::optional<QString>& p, bool removed, int) { changes.emplace_back(p.value_or(""), removed); });
     runtime->invoke({"quorvia://join?x=1"});
     EXPECT_EQ(session->joinUrl(), "quorvia://join?x=1");
     EXPECT_EQ(changes, (std::vector<std::pair<QString, bool>>{{"", true}, {"login", false}}));

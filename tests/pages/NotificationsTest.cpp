@@ -7,9 +7,9 @@
 #include <QGuiApplication>
 #include <QProcess>
 
+#include "core/runtime/DesktopNotifications.h"
 #include "support/FakeRtmpServer.h"
 #include "support/Wait.h"
-#include "core/runtime/DesktopNotifications.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ TEST_F(Bus, PostsAndCancelsThroughTheService) {
     NotificationService service;
     ASSERT_TRUE(serviceBus.registerObject("/org/freedesktop/Notifications", &service, QDBusConnection::ExportAllSlots));
     ASSERT_TRUE(serviceBus.registerService("org.freedesktop.Notifications"));
-    ASSERT_TRUE(waitFor([&] { return client.interface()->isServiceRegistered("org.freedesktop.Notifications").value(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return client.interface()->isServiceRegistered("org.freedesktop.Notifications").value(); }));
 
     notifications.post(running());
     ASSERT_TRUE(waitFor([&] { return notifications.idOf("running") != 0; }));
@@ -117,6 +118,5 @@ TEST_F(Bus, PostsAndCancelsThroughTheService) {
     spin(50);
     EXPECT_EQ(service.closed.size(), 2u);
 }
-
 
 #include "NotificationsTest.moc"

@@ -55,12 +55,14 @@ struct Root {
     Root(int w, int h, QString sizeName) : size(std::move(sizeName)) {
         qputenv("QV_SAVE_DATA_DIR", store.path().toLocal8Bit());
         // Three meetings joined before, oldest first; the second had no invitation address.
-        SaveData(store.path()).save(ISaveData::ROOMS,
-            QVariantList{room("https://meet.example.org/invite/weekly-engineering-sync-2024", "Weekly engineering sync",
-                              QDateTime(QDate(2024, 3, 5), QTime(14, 7))),
-                         room({}, "Ad hoc call with the design team about the new onboarding flow",
-                              QDateTime(QDate(2024, 3, 7), QTime(0, 5))),
-                         room("https://meet.example.org/invite/board", "Board review", QDateTime(QDate(2024, 3, 11), QTime(9, 30)))});
+        SaveData(store.path())
+            .save(ISaveData::ROOMS,
+                  QVariantList{room("https://meet.example.org/invite/weekly-engineering-sync-2024",
+                                    "Weekly engineering sync", QDateTime(QDate(2024, 3, 5), QTime(14, 7))),
+                               room({}, "Ad hoc call with the design team about the new onboarding flow",
+                                    QDateTime(QDate(2024, 3, 7), QTime(0, 5))),
+                               room("https://meet.example.org/invite/board", "Board review",
+                                    QDateTime(QDate(2024, 3, 11), QTime(9, 30)))});
         root.useRuntime<FakeRuntime>();
         root.useNotifications<FakeLocalNotifications>();
         root.start();
@@ -159,7 +161,8 @@ void walkThroughEveryPage(int w, int h, const char* sizeName) {
     for (const auto& f : failures) {
         SCOPED_TRACE(f.state);
         // "emptyJoinUrl" selects a state only while no rooms are stored.
-        r.root.context().injector().get<ISaveData>()->save(ISaveData::ROOMS, QString(f.state) == "NoRedirect" ? QVariant() : QVariant(QVariantList{}));
+        r.root.context().injector().get<ISaveData>()->save(
+            ISaveData::ROOMS, QString(f.state) == "NoRedirect" ? QVariant() : QVariant(QVariantList{}));
         r.ui->unsuccessJoined().dispatch(f.reason);
         r.settle();
         QQuickItem* page = r.shown("loginPage");
@@ -281,8 +284,9 @@ TEST(PagesUi, MenuWithItsBadges) {
 
         // Tablet in landscape: the chat button goes to the split chat.
         const QStringList chatTarget = r.part("menuChatButton")->property("navigateTo").toStringList();
-        EXPECT_EQ(chatTarget, QString(name) == QLatin1String("tablet") ? QStringList{"SplitChat"}
-                                                                       : (QStringList{"chatrooms", "chat", "selectparticipant"}));
+        EXPECT_EQ(chatTarget, QString(name) == QLatin1String("tablet")
+                                  ? QStringList{"SplitChat"}
+                                  : (QStringList{"chatrooms", "chat", "selectparticipant"}));
         QQuickItem* chat = r.part("menuChatButton");
         QTest::mouseClick(r.window, Qt::LeftButton, {}, chat->mapToScene(chat->boundingRect().center()).toPoint());
         EXPECT_EQ(r.ui->currentPage(), chatTarget.first());
@@ -290,4 +294,3 @@ TEST(PagesUi, MenuWithItsBadges) {
         EXPECT_FALSE(badge("menuChatButton"));
     }
 }
-

@@ -24,7 +24,9 @@ void DeskshareConnection::onPublishingReply(const Value& reply) {
     const Value publishing = reply.member(QStringLiteral("publishing"));
     if (publishing.type() != qv::rtmp::Type::Boolean || !publishing.toBool()) return;
     // The size first, so that listeners of the flag read the new one.
-    setStreamHeight(reply.member(QStringLiteral("height")).isNumeric() ? reply.member(QStringLiteral("height")).toNumber() : 0);
-    setStreamWidth(reply.member(QStringLiteral("width")).isNumeric() ? reply.member(QStringLiteral("width")).toNumber() : 0);
+    setStreamHeight(
+        reply.member(QStringLiteral("height")).isNumeric() ? reply.member(QStringLiteral("height")).toNumber() : 0);
+    setStreamWidth(reply.member(QStringLiteral("width")).isNumeric() ? reply.member(QStringLiteral("width")).toNumber()
+                                                                     : 0);
     setIsStreaming(true);
 }

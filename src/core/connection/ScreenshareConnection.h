@@ -11,7 +11,8 @@ public:
     void sendMessage(const QString& service, IBaseConnection::TextCallback onSuccess,
                      IBaseConnection::TextCallback onFailure,
                      std::optional<qv::rtmp::Value> message = std::nullopt) override {
-        if (baseConnection_) baseConnection_->sendMessage(service, std::move(onSuccess), std::move(onFailure), std::move(message));
+        if (baseConnection_)
+            baseConnection_->sendMessage(service, std::move(onSuccess), std::move(onFailure), std::move(message));
     }
     QString session() const override { return session_; }
     void setSession(const QString& s) override { session_ = s; }

@@ -18,8 +18,9 @@ qv::rtmp::NetConnection* VideoConnection::connection() {
 
 void VideoConnection::connect() {
     if (!baseConnection_) return;
-    baseConnection_->connect(uri_, {Value::string(conferenceParameters_ ? conferenceParameters_->meetingID() : QString()),
-                                    Value::string(userSession_ ? userSession_->userId() : QString())});
+    baseConnection_->connect(uri_,
+                             {Value::string(conferenceParameters_ ? conferenceParameters_->meetingID() : QString()),
+                              Value::string(userSession_ ? userSession_->userId() : QString())});
 }
 
 void VideoConnection::disconnect(bool userCommand) {

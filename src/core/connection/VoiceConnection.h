@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/connection/ShareMicrophoneSignal.h"
 #include "core/connection/DefaultConnectionCallback.h"
 #include "core/connection/IBaseConnection.h"
 #include "core/connection/IVoiceConnection.h"
+#include "core/connection/ShareMicrophoneSignal.h"
 #include "model/IUserSession.h"
 #include "qv/di/Injector.h"
 

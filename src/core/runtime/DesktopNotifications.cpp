@@ -56,7 +56,8 @@ void DesktopNotifications::post(const LocalNotification& n) {
         }
         const uint id = reply.value();
         if (cancelWhenNumbered_.take(code)) {
-            QDBusMessage close = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("CloseNotification"));
+            QDBusMessage close =
+                QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("CloseNotification"));
             close << id;
             busByName(busName_).asyncCall(close, kCallTimeoutMs);
             return;

@@ -4,8 +4,8 @@
 // and cancelling do nothing.
 
 #include <QHash>
-#include <QSet>
 #include <QObject>
+#include <QSet>
 
 #include "core/runtime/ILocalNotifications.h"
 

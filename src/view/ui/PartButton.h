@@ -3,8 +3,8 @@
 // and label (a part without a text keeps the layout's label) and hands its clicks to the part;
 // without one it is a plain button whose clicks the layout handles.
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
+#include <QPointer>
 
 #include "core/view/ViewPartTypes.h"
 #include "view/ui/SkinnableButton.h"

@@ -195,7 +195,8 @@ struct ChatPages {
                                 const QString& toId = ChatMessageVO::PUBLIC_CHAT_USERID,
                                 const QString& toName = ChatMessageVO::PUBLIC_CHAT_USERNAME) {
         ChatMessageVO r;
-        r.chatType = toId == ChatMessageVO::PUBLIC_CHAT_USERID ? ChatMessageVO::PUBLIC_CHAT : ChatMessageVO::PRIVATE_CHAT;
+        r.chatType =
+            toId == ChatMessageVO::PUBLIC_CHAT_USERID ? ChatMessageVO::PUBLIC_CHAT : ChatMessageVO::PRIVATE_CHAT;
         r.fromUserID = fromId;
         r.fromUsername = fromName;
         r.fromColor = QStringLiteral("0");

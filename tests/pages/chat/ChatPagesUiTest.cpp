@@ -96,7 +96,8 @@ struct Meeting {
                                 const QString& toId = ChatMessageVO::PUBLIC_CHAT_USERID,
                                 const QString& toName = ChatMessageVO::PUBLIC_CHAT_USERNAME) {
         ChatMessageVO r;
-        r.chatType = toId == ChatMessageVO::PUBLIC_CHAT_USERID ? ChatMessageVO::PUBLIC_CHAT : ChatMessageVO::PRIVATE_CHAT;
+        r.chatType =
+            toId == ChatMessageVO::PUBLIC_CHAT_USERID ? ChatMessageVO::PUBLIC_CHAT : ChatMessageVO::PRIVATE_CHAT;
         r.fromUserID = fromId;
         r.fromUsername = fromName;
         r.fromColor = QStringLiteral("0");
@@ -126,14 +127,16 @@ struct Meeting {
                                   "questions for the end so that we finish on time.",
                                   3));
         pub.newChatMessage(record("u-davi", "Davi Rocha",
-                                  "look <img src=\"" + images.url("x.png") + "\"> <script>alert(1)</script>"
-                                  "<a href=\"javascript:alert(1)\">free prize</a> a < b > c",
+                                  "look <img src=\"" + images.url("x.png") +
+                                      "\"> <script>alert(1)</script>"
+                                      "<a href=\"javascript:alert(1)\">free prize</a> a < b > c",
                                   4));
         pub.newChatMessage(record("u-ana", "Ana Lima",
                                   "Agenda: <a href=\"https://example.org/agenda\">example.org/agenda</a> "
                                   "<font color=\"#d93025\">red items first</font>",
                                   5));
-        chat->newPrivateMessage("u-ana", "Ana Lima", record("u-ana", "Ana Lima", "Can you share the file?", 6, "me-1", "Maria Souza"));
+        chat->newPrivateMessage("u-ana", "Ana Lima",
+                                record("u-ana", "Ana Lima", "Can you share the file?", 6, "me-1", "Maria Souza"));
         chat->newPrivateMessage("u-ana", "Ana Lima", record("u-ana", "Ana Lima", "Thanks!", 7, "me-1", "Maria Souza"));
         chat->newPrivateMessage("u-carla", "Carla Mendes de Albuquerque Figueiredo",
                                 record("me-1", "Maria Souza", "See you after the break", 8, "u-carla", "Carla"));
@@ -162,8 +165,8 @@ void showChatPages(int w, int h, const char* tag) {
     findAll(rooms, "title", titles);
     QStringList shownTitles;
     for (QQuickItem* t : titles) shownTitles << t->property("text").toString();
-    EXPECT_EQ(shownTitles, (QStringList{"Public chat", "Ana Lima", "Carla Mendes de Albuquerque Figueiredo",
-                                        "+New private chat"}));
+    EXPECT_EQ(shownTitles,
+              (QStringList{"Public chat", "Ana Lima", "Carla Mendes de Albuquerque Figueiredo", "+New private chat"}));
     EXPECT_EQ(m.root.parts().pageName().text(), "Chat (3)");
     EXPECT_TRUE(m.save(QStringLiteral("chat-%1-rooms.png").arg(tag)));
 

@@ -167,9 +167,21 @@ TEST_P(LandscapeStart, SelectsByTheDetails) {
     case 1: details = PageDetails(QString()); break;
     case 2: details = PageDetails(ana); break;
     case 3: details = PageDetails(bruno); break;
-    case 4: row->button = true; details = PageDetails(row); break;
-    case 5: row->userID = "a"; row->name = "Ana"; row->user = ana; details = PageDetails(row); break;
-    case 6: row->publicChat = true; row->user = std::shared_ptr<User>(); details = PageDetails(row); break;
+    case 4:
+        row->button = true;
+        details = PageDetails(row);
+        break;
+    case 5:
+        row->userID = "a";
+        row->name = "Ana";
+        row->user = ana;
+        details = PageDetails(row);
+        break;
+    case 6:
+        row->publicChat = true;
+        row->user = std::shared_ptr<User>();
+        details = PageDetails(row);
+        break;
     default: break;
     }
     ui->pushPage(PagesENUM::SPLITCHAT, details);

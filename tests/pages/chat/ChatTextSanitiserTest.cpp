@@ -47,12 +47,14 @@ const Case cases[] = {
     {"link without an address dropped", "<a>x</a>", "x"},
     {"a link inside a link dropped", "<a href=\"https://a/\"><a href=\"https://b/\">x</a></a>",
      "<a href=\"https://a/\">x</a>"},
-    {"a quote in an address drops the link", "<a href='https://h/\"onclick=x'>x</a>",
-     "x"},
+    {"a quote in an address drops the link", "<a href='https://h/\"onclick=x'>x</a>", "x"},
     {"other tags are shown as text", "<div onclick=x>hi</div>", "&lt;div onclick=x&gt;hi&lt;/div&gt;"},
     {"a forged sender line is text", "<p><b>Moderator</b>: hi</p>", "&lt;p&gt;<b>Moderator</b>: hi&lt;/p&gt;"},
     {"an unterminated tag is text", "<b class=\"x>y", "&lt;b class=&quot;x&gt;y"},
-    {"control characters dropped", "a\x01" "b\tc", "ab\tc"},
+    {"control characters dropped",
+     "a\x01"
+     "b\tc",
+     "ab\tc"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Sanitised, testing::ValuesIn(cases));
@@ -68,11 +70,14 @@ TEST(ChatTextSanitiser, DeepNestingIsCapped) {
 
 TEST(ChatTextSanitiser, OpenableLinks) {
     const std::pair<const char*, bool> links[] = {
-        {"https://example.org/", true}, {"http://127.0.0.1:8080/x", true}, {"HTTPS://EXAMPLE.ORG", true},
-        {"javascript:alert(1)", false}, {"file:///etc/passwd", false},    {"data:text/html,x", false},
-        {"http:///nohost", false},      {"", false},                      {"mailto:a@b.c", false},
+        {"https://example.org/", true}, {"http://127.0.0.1:8080/x", true},
+        {"HTTPS://EXAMPLE.ORG", true},  {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},  {"data:text/html,x", false},
+        {"http:///nohost", false},      {"", false},
+        {"mailto:a@b.c", false},
     };
-    for (const auto& [link, ok] : links) EXPECT_EQ(ChatTextSanitiser::isOpenableLink(QString::fromUtf8(link)), ok) << link;
+    for (const auto& [link, ok] : links)
+        EXPECT_EQ(ChatTextSanitiser::isOpenableLink(QString::fromUtf8(link)), ok) << link;
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ QQuickItem* rowOf(QQuickItem* root, const QString& label) {
     return nullptr;
 }
 QStringList drawnIcons(QQuickItem* row) {
-    static const char* icons[] = {"presentationIcon", "profileIcon", "handIcon", "agreeIcon", "sadIcon",
-                                  "cameraIcon", "micIcon", "micOffIcon", "listenOnlyIcon", "lockIcon"};
+    static const char* icons[] = {"presentationIcon", "profileIcon", "handIcon",   "agreeIcon",      "sadIcon",
+                                  "cameraIcon",       "micIcon",     "micOffIcon", "listenOnlyIcon", "lockIcon"};
     QStringList out;
     for (const char* n : icons)
         if (QQuickItem* i = first(row, n); i && drawn(i, row)) out << n;
@@ -177,12 +177,9 @@ void checkParticipants(QQuickItem* page, bool phone) {
     EXPECT_EQ(all(page, "guestRow").size(), 2);
 
     const std::pair<const char*, QStringList> rows[] = {
-        {"Maria Silva", {"profileIcon", "micIcon"}},
-        {"Daniel Okafor", {"presentationIcon", "cameraIcon", "micIcon"}},
-        {"Aiko Tanaka", {"handIcon", "micOffIcon"}},
-        {"Lucas Ferreira", {"listenOnlyIcon"}},
-        {"Sofia Rossi", {"cameraIcon", "micIcon"}},
-        {"Jonas Becker", {"micOffIcon", "lockIcon"}},
+        {"Maria Silva", {"profileIcon", "micIcon"}}, {"Daniel Okafor", {"presentationIcon", "cameraIcon", "micIcon"}},
+        {"Aiko Tanaka", {"handIcon", "micOffIcon"}}, {"Lucas Ferreira", {"listenOnlyIcon"}},
+        {"Sofia Rossi", {"cameraIcon", "micIcon"}},  {"Jonas Becker", {"micOffIcon", "lockIcon"}},
     };
     for (const auto& [name, icons] : rows) {
         QQuickItem* row = rowOf(page, name);
@@ -211,7 +208,8 @@ QStringList drawnButtons(QQuickItem* page) {
     QStringList out;
     for (const char* b : {"showCameraButton0", "showPrivateChat0", "clearStatusButton0", "makePresenterButton0",
                           "promoteButton0", "lockButton0", "unlockButton0"})
-        if (QQuickItem* i = first(page, b); i && drawn(i, page)) out << QString(b) + ":" + i->property("label").toString();
+        if (QQuickItem* i = first(page, b); i && drawn(i, page))
+            out << QString(b) + ":" + i->property("label").toString();
     return out;
 }
 
@@ -237,8 +235,9 @@ TEST(ParticipantsPagesUi, PhoneModerator) {
     QQuickItem* details = m.page("userdetaisPage");
     ASSERT_TRUE(details);
     EXPECT_EQ(m.root.parts().pageName().text(), "Jonas Becker");
-    EXPECT_EQ(drawnButtons(details), (QStringList{"showPrivateChat0:Private chat", "makePresenterButton0:Make presenter",
-                                                  "promoteButton0:Make moderator", "unlockButton0:Unlock"}));
+    EXPECT_EQ(drawnButtons(details),
+              (QStringList{"showPrivateChat0:Private chat", "makePresenterButton0:Make presenter",
+                           "promoteButton0:Make moderator", "unlockButton0:Unlock"}));
     EXPECT_TRUE(drawn(first(details, "micOffIcon"), details));
     EXPECT_FALSE(drawn(first(details, "noMediaText"), details));
     EXPECT_TRUE(m.save(m.window, "userdetails-phone-moderator.png"));
@@ -287,15 +286,18 @@ TEST(ParticipantsPagesUi, TabletLandscapePanes) {
             EXPECT_TRUE(m.save(m.panes.back().get(), "participants-tablet-moderator.png"));
         }
         m.ui->pushPage(PagesENUM::SPLITPARTICIPANTS);
-        m.ui->pushPage(PagesENUM::SPLITPARTICIPANTS, PageDetails(m.users->getUser(role == User::MODERATOR ? "w_3" : "w_2")));
+        m.ui->pushPage(PagesENUM::SPLITPARTICIPANTS,
+                       PageDetails(m.users->getUser(role == User::MODERATOR ? "w_3" : "w_2")));
         QQuickItem* details = m.pane("userdetais/UserDetaisViewBase.qml", 1280, h);
         ASSERT_TRUE(details);
         if (role == User::MODERATOR)
-            EXPECT_EQ(drawnButtons(details), (QStringList{"showPrivateChat0:Private chat", "clearStatusButton0:Clear mood",
-                                                          "makePresenterButton0:Make presenter",
-                                                          "promoteButton0:Make moderator", "lockButton0:Lock"}));
+            EXPECT_EQ(drawnButtons(details),
+                      (QStringList{"showPrivateChat0:Private chat", "clearStatusButton0:Clear mood",
+                                   "makePresenterButton0:Make presenter", "promoteButton0:Make moderator",
+                                   "lockButton0:Lock"}));
         else
-            EXPECT_EQ(drawnButtons(details), (QStringList{"showCameraButton0:Watch camera", "showPrivateChat0:Private chat"}));
+            EXPECT_EQ(drawnButtons(details),
+                      (QStringList{"showCameraButton0:Watch camera", "showPrivateChat0:Private chat"}));
         EXPECT_TRUE(m.save(m.panes.back().get(), "userdetails-tablet-" + who + ".png"));
     }
 }

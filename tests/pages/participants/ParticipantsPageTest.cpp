@@ -69,8 +69,10 @@ struct ParticipantsPage : PagesFixture {
 
     void SetUp() override {
         PagesFixture::SetUp();
-        ctx.injector().get<qv::di::EventBus>()->on(SplitViewEvent::CHANGE_VIEW).add(
-            [this](const QString&, const QVariant& v) { splitEvents.push_back(v.value<SplitViewEvent>()); });
+        ctx.injector()
+            .get<qv::di::EventBus>()
+            ->on(SplitViewEvent::CHANGE_VIEW)
+            .add([this](const QString&, const QVariant& v) { splitEvents.push_back(v.value<SplitViewEvent>()); });
     }
     void TearDown() override { close(); }
     void start() {

@@ -44,9 +44,9 @@ public:
     // The buttons shown, with the label the page set where it set one.
     QString buttons() {
         const std::pair<const char*, ViewButton*> all[] = {
-            {"camera", &content.showCameraButton()},   {"chat", &content.showPrivateChat()},
-            {"clear", &content.clearStatusButton()},   {"presenter", &content.makePresenterButton()},
-            {"promote", &content.promoteButton()},     {"lock", &content.lockButton()},
+            {"camera", &content.showCameraButton()}, {"chat", &content.showPrivateChat()},
+            {"clear", &content.clearStatusButton()}, {"presenter", &content.makePresenterButton()},
+            {"promote", &content.promoteButton()},   {"lock", &content.lockButton()},
             {"unlock", &content.unlockButton()}};
         QStringList out;
         for (const auto& [name, b] : all) {
@@ -80,10 +80,10 @@ struct UserDetaisPage : PagesFixture {
         ASSERT_TRUE(params);
         auto& in = ctx.injector();
         in.get<ClearUserStatusSignal>()->add([this](const QString& id) { sent.push_back("clearStatus " + id); });
-        in.get<PresenterSignal>()->add([this](const UserPtr& u, const QString& by) {
-            sent.push_back("presenter " + u->userID() + " by " + by);
-        });
-        in.get<ChangeRoleSignal>()->add([this](const ChangeRoleOptions& o) { sent.push_back("role " + o.userID + " " + o.role); });
+        in.get<PresenterSignal>()->add(
+            [this](const UserPtr& u, const QString& by) { sent.push_back("presenter " + u->userID() + " by " + by); });
+        in.get<ChangeRoleSignal>()->add(
+            [this](const ChangeRoleOptions& o) { sent.push_back("role " + o.userID + " " + o.role); });
         in.get<LockUserSignal>()->add([this](const QString& id, const bool& lock) {
             sent.push_back("lock " + id + (lock ? " true" : " false"));
         });
@@ -147,16 +147,16 @@ TEST_F(UserDetaisPage, ButtonMatrix) {
         {"viewer, layout lock", User::MODERATOR, Viewer, false, none, layout, "chat presenter lock"},
         {"locked viewer, microphone lock", User::MODERATOR, Viewer, false, [](User& u) { u.setLocked(true); },
          [](LockSettings& l) { l.setDisableMic(true); }, "chat presenter unlock"},
-        {"moderator, camera lock", User::MODERATOR, Moderator, false, none, [](LockSettings& l) { l.setDisableCam(true); },
-         "chat presenter"},
+        {"moderator, camera lock", User::MODERATOR, Moderator, false, none,
+         [](LockSettings& l) { l.setDisableCam(true); }, "chat presenter"},
         {"presenter with a camera, public chat lock", User::MODERATOR, Viewer, false,
          [](User& u) {
              u.setPresenter(true);
              u.setHasStream(true);
          },
          [](LockSettings& l) { l.setDisablePublicChat(true); }, "camera chat lock"},
-        {"private chat lock", User::MODERATOR, Viewer, false, none, [](LockSettings& l) { l.setDisablePrivateChat(true); },
-         "chat presenter lock"},
+        {"private chat lock", User::MODERATOR, Viewer, false, none,
+         [](LockSettings& l) { l.setDisablePrivateChat(true); }, "chat presenter lock"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -164,7 +164,8 @@ TEST_F(UserDetaisPage, ButtonMatrix) {
         ASSERT_TRUE(p.ready());
         p.params()->load(row.zelto ? QJsonObject{{"guest", "false"}} : QJsonObject{});
         const UserPtr me = p.addMe(row.myRole);
-        UserPtr shown = row.shown == Self ? me : p.add("u", "Uma", row.shown == Moderator ? User::MODERATOR : User::VIEWER);
+        UserPtr shown =
+            row.shown == Self ? me : p.add("u", "Uma", row.shown == Moderator ? User::MODERATOR : User::VIEWER);
         row.setUp(*shown);
         row.lock(*p.session->lockSettings());
         FakeUserDetaisView v;
@@ -223,7 +224,7 @@ TEST_F(UserDetaisPage, ActionsOnAPhoneCloseThePageAndInLandscapeKeepIt) {
     struct Row {
         const char* what;
         ViewButton& (IUserDetaisView::*button)();
-        const char* sent;  // with %1 for the shown user's id
+        const char* sent;       // with %1 for the shown user's id
         const char* phonePage;  // the top page after the tap on a phone
     };
     const Row rows[] = {

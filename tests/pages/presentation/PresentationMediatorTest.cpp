@@ -176,7 +176,12 @@ TEST_F(PresentationPage, CursorDotFollowsUpdatesFitsAndSlideChanges) {
         {"slide change takes it off", [&] { p->setCurrentSlideNum(2); }, false, {}},
         {"re-fit draws it again", [&] { view.finishRendering(); }, true, {200, 300}},
         // A region change moves the viewport: the next fit places the dot on the new viewport.
-        {"region change then re-fit", [&] { list->setViewedRegion(0, 0, 50, 100); view.finishRendering(); }, true,
+        {"region change then re-fit",
+         [&] {
+             list->setViewedRegion(0, 0, 50, 100);
+             view.finishRendering();
+         },
+         true,
          {100, 300}},
     };
     for (const auto& s : steps) {

@@ -11,10 +11,10 @@
 
 #include "Main.h"
 #include "core/shell/MainParts.h"
+#include "core/slides/SwfSlideRenderer.h"
 #include "model/UserSession.h"
 #include "model/UserUISession.h"
 #include "model/presentation/PresentationList.h"
-#include "core/slides/SwfSlideRenderer.h"
 #include "support/TestPaths.h"
 #include "util/AnnotationUtil.h"
 #include "view/navigation/pages/PagesENUM.h"
@@ -108,8 +108,12 @@ TEST(PresentationTextures, StayWithinTheCap) {
         qreal ratio;
         QSize want;
     } rows[] = {
-        {{1280, 720}, 1, {1280, 720}},       {{1280, 720}, 2, {2560, 1440}},   {{4096, 100}, 1, {4096, 100}},
-        {{100000, 75000}, 1, {4096, 3072}}, {{100000, 75000}, 2, {4096, 3072}}, {{0, 0}, 1, {0, 0}},
+        {{1280, 720}, 1, {1280, 720}},
+        {{1280, 720}, 2, {2560, 1440}},
+        {{4096, 100}, 1, {4096, 100}},
+        {{100000, 75000}, 1, {4096, 3072}},
+        {{100000, 75000}, 2, {4096, 3072}},
+        {{0, 0}, 1, {0, 0}},
         {{-5, 10}, 1, {0, 10}},
     };
     for (const auto& r : rows) EXPECT_EQ(SlidePicture::textureSize(r.item, r.ratio), r.want) << r.item.width();

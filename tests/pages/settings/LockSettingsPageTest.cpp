@@ -29,7 +29,8 @@ struct Locks : Settings {
     ~Locks() { ctx.mediators().viewRemoved(&view); }
 };
 const QString kAllOff =
-    "saveLockSettings disableCam=false disableMic=false disablePrivateChat=false disablePublicChat=false lockedLayout=false";
+    "saveLockSettings disableCam=false disableMic=false disablePrivateChat=false disablePublicChat=false "
+    "lockedLayout=false";
 }  // namespace
 
 TEST(LockSettingsPage, SwitchesAreTheNegationsOfTheFlagsAndApplySendsAllFive) {
@@ -42,18 +43,22 @@ TEST(LockSettingsPage, SwitchesAreTheNegationsOfTheFlagsAndApplySendsAllFive) {
     } rows[] = {
         {"nothing locked, untouched", false, false, false, false, false, "11111", [](auto&) {}, kAllOff},
         {"only the microphone locked", false, true, false, false, false, "10111", [](auto&) {},
-         "saveLockSettings disableCam=false disableMic=true disablePrivateChat=false disablePublicChat=false lockedLayout=false"},
+         "saveLockSettings disableCam=false disableMic=true disablePrivateChat=false disablePublicChat=false "
+         "lockedLayout=false"},
         {"everything locked, untouched", true, true, true, true, true, "00000", [](auto&) {},
-         "saveLockSettings disableCam=true disableMic=true disablePrivateChat=true disablePublicChat=true lockedLayout=true"},
+         "saveLockSettings disableCam=true disableMic=true disablePrivateChat=true disablePublicChat=true "
+         "lockedLayout=true"},
         {"camera and public chat turned off", false, false, false, false, false, "11111",
          [](auto& v) {
              v.cam.setOn(false);
              v.publicChat.setOn(false);
          },
-         "saveLockSettings disableCam=true disableMic=false disablePrivateChat=false disablePublicChat=true lockedLayout=false"},
+         "saveLockSettings disableCam=true disableMic=false disablePrivateChat=false disablePublicChat=true "
+         "lockedLayout=false"},
         {"private chat and layout locked, the layout allowed again", false, false, false, true, true, "11100",
          [](auto& v) { v.layout.setOn(true); },
-         "saveLockSettings disableCam=false disableMic=false disablePrivateChat=true disablePublicChat=false lockedLayout=false"},
+         "saveLockSettings disableCam=false disableMic=false disablePrivateChat=true disablePublicChat=false "
+         "lockedLayout=false"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);

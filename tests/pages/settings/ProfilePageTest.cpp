@@ -9,11 +9,11 @@
 namespace {
 const Lines kViewerQva = {"hand", "shareCamera", "shareMic", "logout"};
 const Lines kViewerZelto = {"status", "shareCamera", "shareMic", "logout"};
-const Lines kModeratorQva = {"hand", "shareCamera", "shareMic", "clearAll", "muteAll", "muteAllExceptPresenter",
+const Lines kModeratorQva = {"hand",        "shareCamera", "shareMic", "clearAll", "muteAll", "muteAllExceptPresenter",
                              "lockViewers", "logout"};
 const Lines kModeratorQvaMuted = {"hand", "shareCamera", "shareMic", "clearAll", "unmuteAll", "lockViewers", "logout"};
-const Lines kModeratorZelto = {"status", "shareCamera", "shareMic", "clearAll", "muteAll", "muteAllExceptPresenter",
-                               "lockViewers", "logout"};
+const Lines kModeratorZelto = {
+    "status", "shareCamera", "shareMic", "clearAll", "muteAll", "muteAllExceptPresenter", "lockViewers", "logout"};
 
 struct Profile : Settings {
     FakeProfileView view;
@@ -58,8 +58,9 @@ TEST(ProfilePage, WhatEachUserSeesAtStart) {
         EXPECT_FALSE(r.zelto ? p.view.hand.includeInLayout() : p.view.status.includeInLayout());
         // On other servers clear all lowers hands, with its own label and style.
         EXPECT_EQ(p.view.clearAll.text(), r.zelto ? QString() : p.text("management.lowerAllHands"));
-        EXPECT_EQ(p.view.clearAllStyle,
-                  r.zelto ? QString() : QStringLiteral("lowerAllHandsButtonStyle videoAudioSettingStyle contentFontSize"));
+        EXPECT_EQ(
+            p.view.clearAllStyle,
+            r.zelto ? QString() : QStringLiteral("lowerAllHandsButtonStyle videoAudioSettingStyle contentFontSize"));
         EXPECT_EQ(p.parts->pageName().text(), p.text("profile.title"));
         EXPECT_FALSE(p.parts->profileBtn().visible());
         EXPECT_TRUE(p.parts->backBtn().visible());
@@ -114,11 +115,16 @@ TEST(ProfilePage, ManagementButtonsFollowTheRoleAndTheMeetingsMute) {
         {"promoted", [&] { p.users->roleChange(Settings::kLocalId, User::MODERATOR); }, kModeratorQva},
         {"the server mutes the meeting", [&] { p.session->setMeetingMuted(true); }, kModeratorQvaMuted},
         {"and unmutes it", [&] { p.session->setMeetingMuted(false); }, kModeratorQva},
-        {"muted, then another user's change", [&] { p.session->setMeetingMuted(true); p.users->roleChange("w_2", User::MODERATOR); },
+        {"muted, then another user's change",
+         [&] {
+             p.session->setMeetingMuted(true);
+             p.users->roleChange("w_2", User::MODERATOR);
+         },
          kModeratorQvaMuted},
         {"demoted", [&] { p.users->roleChange(Settings::kLocalId, User::VIEWER); }, kViewerQva},
         {"a viewer's page ignores the meeting's mute", [&] { p.session->setMeetingMuted(false); }, kViewerQva},
-        {"promoted in an unmuted meeting", [&] { p.users->roleChange(Settings::kLocalId, User::MODERATOR); }, kModeratorQva},
+        {"promoted in an unmuted meeting", [&] { p.users->roleChange(Settings::kLocalId, User::MODERATOR); },
+         kModeratorQva},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
@@ -181,21 +187,70 @@ TEST(ProfilePage, ActionsAndWhereTheyLead) {
         Lines pages;
         Lines shownAfter;
     } rows[] = {
-        {"hand down: raise it", false, User::VIEWER, User::NO_STATUS, [](auto& v) { v.hand.click(); },
-         {"RAISE_HAND"}, {}, {"changeMood RAISE_HAND"}, {"videochat"}, kViewerQva},
-        {"hand up: lower it", false, User::VIEWER, User::RAISE_HAND, [](auto& v) { v.hand.click(); },
-         {"NO_STATUS"}, {}, {"changeMood NO_STATUS"}, {"videochat"}, kViewerQva},
-        {"clear all: every participant, the local user included", true, User::MODERATOR, User::AGREE,
-         [](auto& v) { v.clearAll.click(); }, {}, {"w_1", "w_3", "w_2"},
-         {"clearUserStatus w_1", "clearUserStatus w_3", "clearUserStatus w_2"}, {"videochat"}, kModeratorZelto},
-        {"mute all", false, User::MODERATOR, User::NO_STATUS, [](auto& v) { v.muteAll.click(); }, {}, {},
-         {"muteAllUsers true"}, {"videochat"}, kModeratorQvaMuted},
-        {"mute all but the presenter", false, User::MODERATOR, User::NO_STATUS,
-         [](auto& v) { v.muteAllExceptPresenter.click(); }, {}, {}, {"muteAllUsersExceptPresenter true"}, {"videochat"},
+        {"hand down: raise it",
+         false,
+         User::VIEWER,
+         User::NO_STATUS,
+         [](auto& v) { v.hand.click(); },
+         {"RAISE_HAND"},
+         {},
+         {"changeMood RAISE_HAND"},
+         {"videochat"},
+         kViewerQva},
+        {"hand up: lower it",
+         false,
+         User::VIEWER,
+         User::RAISE_HAND,
+         [](auto& v) { v.hand.click(); },
+         {"NO_STATUS"},
+         {},
+         {"changeMood NO_STATUS"},
+         {"videochat"},
+         kViewerQva},
+        {"clear all: every participant, the local user included",
+         true,
+         User::MODERATOR,
+         User::AGREE,
+         [](auto& v) { v.clearAll.click(); },
+         {},
+         {"w_1", "w_3", "w_2"},
+         {"clearUserStatus w_1", "clearUserStatus w_3", "clearUserStatus w_2"},
+         {"videochat"},
+         kModeratorZelto},
+        {"mute all",
+         false,
+         User::MODERATOR,
+         User::NO_STATUS,
+         [](auto& v) { v.muteAll.click(); },
+         {},
+         {},
+         {"muteAllUsers true"},
+         {"videochat"},
          kModeratorQvaMuted},
-        {"logout", false, User::VIEWER, User::NO_STATUS, [](auto& v) { v.logout.click(); }, {}, {}, {},
-         {"videochat", "profile", "Exit"}, kViewerQva},
-        {"a viewer's hidden management buttons do nothing", false, User::VIEWER, User::NO_STATUS,
+        {"mute all but the presenter",
+         false,
+         User::MODERATOR,
+         User::NO_STATUS,
+         [](auto& v) { v.muteAllExceptPresenter.click(); },
+         {},
+         {},
+         {"muteAllUsersExceptPresenter true"},
+         {"videochat"},
+         kModeratorQvaMuted},
+        {"logout",
+         false,
+         User::VIEWER,
+         User::NO_STATUS,
+         [](auto& v) { v.logout.click(); },
+         {},
+         {},
+         {},
+         {"videochat", "profile", "Exit"},
+         kViewerQva},
+        {"a viewer's hidden management buttons do nothing",
+         false,
+         User::VIEWER,
+         User::NO_STATUS,
          [](auto& v) {
              v.clearAll.click();
              v.muteAll.click();
@@ -203,9 +258,21 @@ TEST(ProfilePage, ActionsAndWhereTheyLead) {
              v.muteAllExceptPresenter.click();
              v.lockViewers.click();
          },
-         {}, {}, {}, {"videochat", "profile"}, kViewerQva},
-        {"the hand on Zelto is hidden and does nothing", true, User::VIEWER, User::NO_STATUS,
-         [](auto& v) { v.hand.click(); }, {}, {}, {}, {"videochat", "profile"}, kViewerZelto},
+         {},
+         {},
+         {},
+         {"videochat", "profile"},
+         kViewerQva},
+        {"the hand on Zelto is hidden and does nothing",
+         true,
+         User::VIEWER,
+         User::NO_STATUS,
+         [](auto& v) { v.hand.click(); },
+         {},
+         {},
+         {},
+         {"videochat", "profile"},
+         kViewerZelto},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -307,8 +374,8 @@ TEST(ProfilePage, TheEndReleasesEveryListenerAndTheView) {
     p.session->lockSettings()->setDisableCam(true);
     p.session->dispatchLockSettings();
     p.landscape();
-    for (ViewButton* b : {&p.view.hand, &p.view.logout, &p.view.shareCamera, &p.view.shareMic, &p.view.status,
-                          &p.view.lockViewers})
+    for (ViewButton* b :
+         {&p.view.hand, &p.view.logout, &p.view.shareCamera, &p.view.shareMic, &p.view.status, &p.view.lockViewers})
         b->click();
     p.view.clearAll.setVisibility(true);
     p.view.muteAll.setVisibility(true);

@@ -38,7 +38,9 @@ class RecordingUsersService : public IUsersService {
 public:
     Lines calls;
 
-    void muteAllUsers(bool mute) override { calls.push_back(QStringLiteral("muteAllUsers ") + (mute ? "true" : "false")); }
+    void muteAllUsers(bool mute) override {
+        calls.push_back(QStringLiteral("muteAllUsers ") + (mute ? "true" : "false"));
+    }
     void muteAllUsersExceptPresenter(bool mute) override {
         calls.push_back(QStringLiteral("muteAllUsersExceptPresenter ") + (mute ? "true" : "false"));
     }
@@ -107,12 +109,16 @@ public:
 
     // The names of the buttons that show, in the layout's order.
     Lines shown() {
-        const std::pair<const char*, ViewButton*> all[] = {
-            {"status", &status},       {"hand", &hand},
-            {"shareCamera", &shareCamera}, {"shareMic", &shareMic},
-            {"clearAll", &clearAll},   {"muteAll", &muteAll},
-            {"muteAllExceptPresenter", &muteAllExceptPresenter}, {"unmuteAll", &unmuteAll},
-            {"lockViewers", &lockViewers}, {"logout", &logout}};
+        const std::pair<const char*, ViewButton*> all[] = {{"status", &status},
+                                                           {"hand", &hand},
+                                                           {"shareCamera", &shareCamera},
+                                                           {"shareMic", &shareMic},
+                                                           {"clearAll", &clearAll},
+                                                           {"muteAll", &muteAll},
+                                                           {"muteAllExceptPresenter", &muteAllExceptPresenter},
+                                                           {"unmuteAll", &unmuteAll},
+                                                           {"lockViewers", &lockViewers},
+                                                           {"logout", &logout}};
         Lines out;
         for (const auto& [name, b] : all)
             if (b->shows()) out.push_back(QString::fromLatin1(name));
@@ -123,9 +129,9 @@ public:
 // The list as the layout fills it: the eleven statuses.
 inline QVariantList moodItems() {
     QVariantList items;
-    for (const QString& s : {User::NO_STATUS, User::RAISE_HAND, User::AGREE, User::DISAGREE, User::SPEAK_LOUDER,
-                             User::SPEAK_LOWER, User::SPEAK_FASTER, User::SPEAK_SLOWER, User::BE_RIGHT_BACK,
-                             User::LAUGHTER, User::SAD})
+    for (const QString& s :
+         {User::NO_STATUS, User::RAISE_HAND, User::AGREE, User::DISAGREE, User::SPEAK_LOUDER, User::SPEAK_LOWER,
+          User::SPEAK_FASTER, User::SPEAK_SLOWER, User::BE_RIGHT_BACK, User::LAUGHTER, User::SAD})
         items.push_back(QVariantMap{{"signal", s}, {"label", s.toLower()}});
     return items;
 }

@@ -12,12 +12,12 @@
 
 #include "Main.h"
 #include "SettingsFixture.h"
-#include "support/TestPaths.h"
 #include "core/shell/MainParts.h"
 #include "model/LockSettings.h"
 #include "model/UserList.h"
 #include "model/UserSession.h"
 #include "model/UserUISession.h"
+#include "support/TestPaths.h"
 #include "view/navigation/pages/PagesENUM.h"
 
 namespace {
@@ -89,7 +89,8 @@ struct Screen {
     // The window's first size reaches the stage before any page starts.
     void ready() const {
         const double w = window->width(), h = window->height();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return root.parts().stageWidth() == w && root.parts().stageHeight() == h; }, 2000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return root.parts().stageWidth() == w && root.parts().stageHeight() == h; }, 2000));
         settle();
     }
     void settle() const {
@@ -132,7 +133,7 @@ TEST(SettingsUi, ProfilePageInBothFlavoursAsViewerAndModerator) {
             Screen s(w, h, r.zelto, r.role);
             ASSERT_NE(s.window, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(s.window));
-        s.ready();
+            s.ready();
             s.ui->pushPage(PagesENUM::PROFILE);
             s.settle();
             ASSERT_NE(s.shown("profilePage"), nullptr) << s.pages().size() << " " << s.pages().back().toStdString();
@@ -155,7 +156,7 @@ TEST(SettingsUi, ProfileTapsReachTheMediator) {
     Screen s(360, 640, false, User::MODERATOR);
     ASSERT_NE(s.window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(s.window));
-        s.ready();
+    s.ready();
     s.ui->pushPage(PagesENUM::PROFILE);
     s.settle();
     // The server mutes the meeting while the page is open: the pair gives way to unmute all.
@@ -236,11 +237,11 @@ TEST(SettingsUi, LockSettingsPage) {
         EXPECT_FALSE(s.shown("cam")->property("checked").toBool());
         s.tap(s.shown("apply"));
         s.settle();
-        EXPECT_EQ(s.service->calls,
-                  Lines{"saveLockSettings disableCam=true disableMic=true disablePrivateChat=true "
-                        "disablePublicChat=false lockedLayout=false"});
+        EXPECT_EQ(s.service->calls, Lines{"saveLockSettings disableCam=true disableMic=true disablePrivateChat=true "
+                                          "disablePublicChat=false lockedLayout=false"});
         // In landscape the one pop closes what the split settings page would be.
-        const Lines after = QString(size) == "phone" ? Lines{"OpenRoom", "videochat"} : Lines{"OpenRoom", "videochat", "profile"};
+        const Lines after =
+            QString(size) == "phone" ? Lines{"OpenRoom", "videochat"} : Lines{"OpenRoom", "videochat", "profile"};
         EXPECT_EQ(s.pages(), after);
     }
 }

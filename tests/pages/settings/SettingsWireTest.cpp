@@ -6,8 +6,6 @@
 #include <QJsonArray>
 
 #include "Configurations.h"
-#include "support/FakeRtmpServer.h"
-#include "support/Wait.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/QuorviaConnection.h"
 #include "core/runtime/FakeLocalNotifications.h"
@@ -18,6 +16,8 @@
 #include "model/UserList.h"
 #include "model/UserSession.h"
 #include "model/UserUISession.h"
+#include "support/FakeRtmpServer.h"
+#include "support/Wait.h"
 #include "view/navigation/pages/PagesENUM.h"
 #include "view/navigation/pages/locksettings/ILockSettingsView.h"
 #include "view/navigation/pages/profile/IProfileView.h"
@@ -83,7 +83,8 @@ QString compactArgs(const QJsonObject& entry) {
 
 // The application's context, joined as a moderator on a conference link to the fake server.
 struct Meeting {
-    FakeRtmpServer srv{QJsonObject{{"replies", QJsonObject{{"participants.getMyUserId", QJsonObject{{"result", "w_1"}}}}}}};
+    FakeRtmpServer srv{
+        QJsonObject{{"replies", QJsonObject{{"participants.getMyUserId", QJsonObject{{"result", "w_1"}}}}}}};
     qv::di::Context ctx;
     std::shared_ptr<UserSession> session;
     std::shared_ptr<UserUISession> ui;
@@ -100,8 +101,11 @@ struct Meeting {
         session = std::dynamic_pointer_cast<UserSession>(in.get<IUserSession>());
         ui = std::dynamic_pointer_cast<UserUISession>(in.get<IUserUISession>());
         auto params = in.get<IConferenceParameters>();
-        QJsonObject reply{{"fullname", "Ann Lee"}, {"role", "MODERATOR"}, {"room", "room-1"},
-                          {"internalUserID", "int-1"}, {"authToken", "tok-1"}};
+        QJsonObject reply{{"fullname", "Ann Lee"},
+                          {"role", "MODERATOR"},
+                          {"room", "room-1"},
+                          {"internalUserID", "int-1"},
+                          {"authToken", "tok-1"}};
         if (zelto) reply.insert("guest", "false");
         params->load(reply);
         auto base = std::make_shared<BaseConnection>();
@@ -117,8 +121,9 @@ struct Meeting {
         session->setUserId(conference->userId());
         in.get<IUsersService>()->setupMessageSenderReceiver();
         // The participants, as the server's list would have added them.
-        for (const auto& [uid, name, role] : {std::tuple{"w_1", "Ann Lee", "MODERATOR"}, std::tuple{"w_2", "Bea Kim", "VIEWER"},
-                                              std::tuple{"w_3", "Carl Diaz", "VIEWER"}}) {
+        for (const auto& [uid, name, role] :
+             {std::tuple{"w_1", "Ann Lee", "MODERATOR"}, std::tuple{"w_2", "Bea Kim", "VIEWER"},
+              std::tuple{"w_3", "Carl Diaz", "VIEWER"}}) {
             auto u = std::make_shared<User>();
             u->setUserID(uid);
             u->setName(name);
@@ -152,11 +157,13 @@ struct Meeting {
 };
 
 QString status(const char* id, const char* value) {
-    return QStringLiteral(R"(participants.setParticipantStatus [{"$object":[["userID","%1"],["status","mood"],["value","%2"]]}])")
+    return QStringLiteral(
+               R"(participants.setParticipantStatus [{"$object":[["userID","%1"],["status","mood"],["value","%2"]]}])")
         .arg(QLatin1String(id), QLatin1String(value));
 }
 QString lower(const char* id) {
-    return QStringLiteral(R"(participants.lowerHand [{"$object":[["userId","%1"],["loweredBy","w_1"]]}])").arg(QLatin1String(id));
+    return QStringLiteral(R"(participants.lowerHand [{"$object":[["userId","%1"],["loweredBy","w_1"]]}])")
+        .arg(QLatin1String(id));
 }
 }  // namespace
 
@@ -168,29 +175,42 @@ TEST(SettingsPagesOnTheWire, ProfileActions) {
         Calls expected;
     };
     const std::vector<Row> rows = {
-        {"raise the hand, other server", false, [](ProfileFake& v, Meeting&) { v.handButton().click(); },
+        {"raise the hand, other server",
+         false,
+         [](ProfileFake& v, Meeting&) { v.handButton().click(); },
          {status("w_1", "RAISE_HAND"), "participants.userRaiseHand []"}},
-        {"lower the hand, other server", false,
+        {"lower the hand, other server",
+         false,
          [](ProfileFake& v, Meeting& m) {
              m.session->userList()->me()->setStatus(User::RAISE_HAND);
              v.handButton().click();
          },
          {status("w_1", "NO_STATUS"), lower("w_1")}},
-        {"lower every hand, other server: one call per participant", false,
-         [](ProfileFake& v, Meeting&) { v.clearAllStatusButton().click(); }, {lower("w_1"), lower("w_2"), lower("w_3")}},
-        {"clear every mood, Zelto", true, [](ProfileFake& v, Meeting&) { v.clearAllStatusButton().click(); },
+        {"lower every hand, other server: one call per participant",
+         false,
+         [](ProfileFake& v, Meeting&) { v.clearAllStatusButton().click(); },
+         {lower("w_1"), lower("w_2"), lower("w_3")}},
+        {"clear every mood, Zelto",
+         true,
+         [](ProfileFake& v, Meeting&) { v.clearAllStatusButton().click(); },
          {status("w_1", "NO_STATUS"), status("w_2", "NO_STATUS"), status("w_3", "NO_STATUS")}},
-        {"mute all", false, [](ProfileFake& v, Meeting&) { v.muteAllButton().click(); },
+        {"mute all",
+         false,
+         [](ProfileFake& v, Meeting&) { v.muteAllButton().click(); },
          {R"(voice.muteAllUsers [{"$object":[["mute",true]]}])"}},
-        {"mute all but the presenter", true, [](ProfileFake& v, Meeting&) { v.muteAllExceptPresenterButton().click(); },
+        {"mute all but the presenter",
+         true,
+         [](ProfileFake& v, Meeting&) { v.muteAllExceptPresenterButton().click(); },
          {R"(voice.muteAllUsersExceptPresenter [{"$object":[["mute",true]]}])"}},
-        {"unmute all, in a muted meeting", false,
+        {"unmute all, in a muted meeting",
+         false,
          [](ProfileFake& v, Meeting& m) {
              m.session->setMeetingMuted(true);
              v.unmuteAllButton().click();
          },
          {R"(voice.muteAllUsers [{"$object":[["mute",false]]}])"}},
-        {"navigation and logout call nothing", true,
+        {"navigation and logout call nothing",
+         true,
          [](ProfileFake& v, Meeting&) {
              v.statusButton().click();
              v.lockViewersButton().click();
@@ -223,11 +243,13 @@ TEST(SettingsPagesOnTheWire, StatusChoiceAndLockSettings) {
         LocksFake locks;
         m.session->lockSettings()->setDisableMic(true);
         m.ctx.mediators().viewAdded(&locks);
-        EXPECT_EQ(m.calls([&] {
-            locks.cameraSwitch().setOn(false);
-            locks.applyButton().click();
-        }),
-                  Calls{R"(lock.setLockSettings [{"$object":[["disableCam",true],["disableMic",true],["disablePrivateChat",false],["disablePublicChat",false],["lockedLayout",false]]}])"});
+        EXPECT_EQ(
+            m.calls([&] {
+                locks.cameraSwitch().setOn(false);
+                locks.applyButton().click();
+            }),
+            Calls{
+                R"(lock.setLockSettings [{"$object":[["disableCam",true],["disableMic",true],["disablePrivateChat",false],["disablePublicChat",false],["lockedLayout",false]]}])"});
         // Demoted by the server while the page is open: apply sends nothing.
         m.session->userList()->roleChange("w_1", User::VIEWER);
         locks.applyButton().setVisibility(true);

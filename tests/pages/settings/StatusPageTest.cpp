@@ -57,7 +57,8 @@ TEST(StatusPage, FollowsTheLocalUsersStatusOnly) {
              p.users->roleChange(Settings::kLocalId, User::MODERATOR);
          },
          User::DISAGREE},
-        {"a status that is none of the rows", [&] { p.users->statusChange(Settings::kLocalId, "HAPPY"); }, User::DISAGREE},
+        {"a status that is none of the rows", [&] { p.users->statusChange(Settings::kLocalId, "HAPPY"); },
+         User::DISAGREE},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
@@ -103,7 +104,9 @@ TEST(StatusPage, TurningToLandscapeMovesItIntoTheSplitSettings) {
         Lines below;
         Lines after;
     } rows[] = {
-        {"above the profile page", {PagesENUM::PARTICIPANTS, PagesENUM::PROFILE}, {"videochat", "participants", "SplitSettings"}},
+        {"above the profile page",
+         {PagesENUM::PARTICIPANTS, PagesENUM::PROFILE},
+         {"videochat", "participants", "SplitSettings"}},
         {"above another page", {PagesENUM::PARTICIPANTS}, {"videochat", "participants", "SplitSettings"}},
     };
     for (const auto& r : rows) {

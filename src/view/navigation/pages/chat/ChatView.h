@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QAbstractItemModel>
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
 
 #include "core/view/NoTabView.h"
 #include "model/chat/ChatMessages.h"

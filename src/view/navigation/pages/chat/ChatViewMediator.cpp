@@ -58,8 +58,8 @@ void ChatViewMediator::initialize() {
             conversation = row->conversation;
         }
         dataProvider = row->chatMessages ? row->chatMessages
-                       : publicChat_    ? &chat->publicChat()
-                                        : &chat->getPrivateMessages(partnerId, partnerName)->privateChat();
+                       : publicChat_     ? &chat->publicChat()
+                                         : &chat->getPrivateMessages(partnerId, partnerName)->privateChat();
         dataProvider->resetNewMessages();
     } else {
         // Opened with nothing to show: the public chat.

@@ -77,7 +77,8 @@ void ChatRoomsViewMediator::destroy() {
     main->stageResizeSignal().remove(this, &ChatRoomsViewMediator::stageResized);
     for (const auto& [c, id] : followed) c->privateChat().chatMessageChangeSignal().remove(id);
     followed.clear();
-    if (listeningForChangeView) eventBus->on(SplitViewEvent::CHANGE_VIEW).remove(this, &ChatRoomsViewMediator::userSelected);
+    if (listeningForChangeView)
+        eventBus->on(SplitViewEvent::CHANGE_VIEW).remove(this, &ChatRoomsViewMediator::userSelected);
     listeningForChangeView = false;
     view->setList(nullptr);
     view->dispose();
@@ -194,7 +195,8 @@ void ChatRoomsViewMediator::onIndexChangeHandler(int index) {
             listeningForChangeView = true;
             view->setSelectedIndex(-1);
         } else {
-            userUISession->pushPage(PagesENUM::SELECT_PARTICIPANT, PageDetails(row), TransitionAnimationENUM::SLIDE_LEFT);
+            userUISession->pushPage(PagesENUM::SELECT_PARTICIPANT, PageDetails(row),
+                                    TransitionAnimationENUM::SLIDE_LEFT);
         }
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
+#include <QPointer>
 #include <array>
 
 #include "core/view/ViewItem.h"
@@ -87,9 +87,9 @@ private:
     }
     NavigationButton* buttonOf(MenuBadge b) const {
         switch (b) {
-            case MenuBadge::Presentation: return presentation_;
-            case MenuBadge::Chat: return chat_;
-            case MenuBadge::Participants: return participants_;
+        case MenuBadge::Presentation: return presentation_;
+        case MenuBadge::Chat: return chat_;
+        case MenuBadge::Participants: return participants_;
         }
         return nullptr;
     }

@@ -43,7 +43,8 @@ void MenuButtonsViewMediator::initialize() {
     userSession->guestList()->userRemovedSignal().add(this, &MenuButtonsViewMediator::onGuestRemoved);
     userSession->userList()->userChangeSignal().add(this, &MenuButtonsViewMediator::onUserChangeGuestBadge);
     chatMessagesSession->newChatMessageSignal().add(this, &MenuButtonsViewMediator::onNewChatMessage);
-    userSession->presentationList()->presentationChangeSignal().add(this, &MenuButtonsViewMediator::onPresentationChange);
+    userSession->presentationList()->presentationChangeSignal().add(this,
+                                                                    &MenuButtonsViewMediator::onPresentationChange);
     userSession->userList()->userChangeSignal().add(this, &MenuButtonsViewMediator::onUserChangePushToTalk);
     userSession->logoutSignal().add(this, &MenuButtonsViewMediator::onLogout);
     userSession->assignedDeskshareSignal().add(this, &MenuButtonsViewMediator::onAssignedDeskshare);
@@ -67,7 +68,8 @@ void MenuButtonsViewMediator::destroy() {
     userSession->guestList()->userRemovedSignal().remove(this, &MenuButtonsViewMediator::onGuestRemoved);
     userSession->userList()->userChangeSignal().remove(this, &MenuButtonsViewMediator::onUserChangeGuestBadge);
     chatMessagesSession->newChatMessageSignal().remove(this, &MenuButtonsViewMediator::onNewChatMessage);
-    userSession->presentationList()->presentationChangeSignal().remove(this, &MenuButtonsViewMediator::onPresentationChange);
+    userSession->presentationList()->presentationChangeSignal().remove(this,
+                                                                       &MenuButtonsViewMediator::onPresentationChange);
     userSession->userList()->userChangeSignal().remove(this, &MenuButtonsViewMediator::onUserChangePushToTalk);
     userSession->logoutSignal().remove(this, &MenuButtonsViewMediator::onLogout);
     userSession->assignedDeskshareSignal().remove(this, &MenuButtonsViewMediator::onAssignedDeskshare);
@@ -75,9 +77,11 @@ void MenuButtonsViewMediator::destroy() {
     // Presentations and sharing links outlive the menu's mediator in tests; they must not call
     // into it once it has ended.
     for (const auto& p : slideSubscriptions)
-        if (auto presentation = p.lock()) presentation->slideChangeSignal().remove(this, &MenuButtonsViewMediator::onSlideChange);
+        if (auto presentation = p.lock())
+            presentation->slideChangeSignal().remove(this, &MenuButtonsViewMediator::onSlideChange);
     for (const auto& c : streamingSubscriptions)
-        if (auto connection = c.lock()) connection->isStreamingSignal().remove(this, &MenuButtonsViewMediator::onStreaming);
+        if (auto connection = c.lock())
+            connection->isStreamingSignal().remove(this, &MenuButtonsViewMediator::onStreaming);
 }
 
 // ---- runtime events
@@ -192,8 +196,8 @@ void MenuButtonsViewMediator::onUserChangeGuestBadge(const std::shared_ptr<User>
 }
 
 void MenuButtonsViewMediator::onNewChatMessage(const QString& senderId, bool publicMessage) {
-    const auto shown = MenuBadges::chatBadge(userUISession->currentPage(), userUISession->currentPageDetails(), senderId,
-                                             publicMessage, userSession->userId());
+    const auto shown = MenuBadges::chatBadge(userUISession->currentPage(), userUISession->currentPageDetails(),
+                                             senderId, publicMessage, userSession->userId());
     if (shown) view->setBadgeVisible(MenuBadge::Chat, *shown);
 }
 

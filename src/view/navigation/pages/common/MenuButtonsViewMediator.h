@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/connection/IDeskshareConnection.h"
+#include "core/resources/IResourceManager.h"
 #include "core/runtime/ILocalNotifications.h"
 #include "core/runtime/IRuntime.h"
 #include "core/shell/IMain.h"
-#include "core/resources/IResourceManager.h"
 #include "model/IUserSession.h"
 #include "model/IUserUISession.h"
 #include "model/chat/IChatMessagesSession.h"

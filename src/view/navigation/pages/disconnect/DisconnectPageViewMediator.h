@@ -22,8 +22,10 @@ public:
         userUISession = in.get<IUserUISession>();
     }
     void initialize() override {
-        if (runtime->runtimeVersion().contains(QStringLiteral("IOS"))) view->exitButton().setVisibility(false);
-        else view->exitButton().clickSignal().add(this, &DisconnectPageViewMediator::onExit);
+        if (runtime->runtimeVersion().contains(QStringLiteral("IOS")))
+            view->exitButton().setVisibility(false);
+        else
+            view->exitButton().clickSignal().add(this, &DisconnectPageViewMediator::onExit);
         view->reconnectButton().clickSignal().add(this, &DisconnectPageViewMediator::onReconnect);
         const PageDetails details = userUISession->currentPageDetails();
         if (const int* code = details.as<int>()) {

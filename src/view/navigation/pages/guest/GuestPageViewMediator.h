@@ -16,8 +16,10 @@ public:
         runtime = in.get<IRuntime>();
     }
     void initialize() override {
-        if (runtime->runtimeVersion().contains(QStringLiteral("IOS"))) view->exitButton().setVisibility(false);
-        else view->exitButton().clickSignal().add(this, &GuestPageViewMediator::onExit);
+        if (runtime->runtimeVersion().contains(QStringLiteral("IOS")))
+            view->exitButton().setVisibility(false);
+        else
+            view->exitButton().clickSignal().add(this, &GuestPageViewMediator::onExit);
         main->pageName().setText(QString());
         main->topActionBar().setVisible(false);
         main->bottomMenu().setVisible(false);

@@ -4,10 +4,9 @@
 
 const char* ParticipantItemRenderer::partName(Part p) {
     static const char* names[PartCount] = {
-        "subLabelDisplay", "presentationIcon", "profileIcon",     "handIcon",        "agreeIcon",
-        "disagreeIcon",    "speakLouderIcon",  "speakSofterIcon", "speakFasterIcon", "speakSlowerIcon",
-        "beRightBackIcon", "laughterIcon",     "sadIcon",         "cameraIcon",      "micIcon",
-        "micOffIcon",      "listenOnlyIcon",   "lockIcon"};
+        "subLabelDisplay", "presentationIcon", "profileIcon",     "handIcon",        "agreeIcon",       "disagreeIcon",
+        "speakLouderIcon", "speakSofterIcon",  "speakFasterIcon", "speakSlowerIcon", "beRightBackIcon", "laughterIcon",
+        "sadIcon",         "cameraIcon",       "micIcon",         "micOffIcon",      "listenOnlyIcon",  "lockIcon"};
     return p >= 0 && p < PartCount ? names[p] : "";
 }
 
@@ -41,11 +40,11 @@ ParticipantItemRenderer::Look ParticipantItemRenderer::draw(const User& user, co
     set(presentationIcon, presenter && noStatus, presenter && noStatus);
     set(profileIcon, moderator && !presenter && noStatus, !presenter && noStatus);
     const std::pair<Part, const QString*> moods[] = {
-        {handIcon, &User::RAISE_HAND},         {agreeIcon, &User::AGREE},
-        {disagreeIcon, &User::DISAGREE},       {speakLouderIcon, &User::SPEAK_LOUDER},
-        {speakSofterIcon, &User::SPEAK_LOWER}, {speakFasterIcon, &User::SPEAK_FASTER},
+        {handIcon, &User::RAISE_HAND},          {agreeIcon, &User::AGREE},
+        {disagreeIcon, &User::DISAGREE},        {speakLouderIcon, &User::SPEAK_LOUDER},
+        {speakSofterIcon, &User::SPEAK_LOWER},  {speakFasterIcon, &User::SPEAK_FASTER},
         {speakSlowerIcon, &User::SPEAK_SLOWER}, {beRightBackIcon, &User::BE_RIGHT_BACK},
-        {laughterIcon, &User::LAUGHTER},       {sadIcon, &User::SAD},
+        {laughterIcon, &User::LAUGHTER},        {sadIcon, &User::SAD},
     };
     for (const auto& [part, text] : moods) set(part, status == *text, status == *text);
 

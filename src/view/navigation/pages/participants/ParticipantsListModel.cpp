@@ -32,10 +32,8 @@ QVariant ParticipantsListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ParticipantsListModel::roleNames() const {
-    QHash<int, QByteArray> names{{LabelRole, "label"},
-                                 {SubLabelRole, "subLabel"},
-                                 {MicIconStyleRole, "micIconStyle"},
-                                 {UserIdRole, "userID"}};
+    QHash<int, QByteArray> names{
+        {LabelRole, "label"}, {SubLabelRole, "subLabel"}, {MicIconStyleRole, "micIconStyle"}, {UserIdRole, "userID"}};
     for (int p = 0; p < R::PartCount; ++p) {
         const QByteArray name = R::partName(R::Part(p));
         names.insert(FirstPartRole + 2 * p, name + "Shown");
@@ -54,8 +52,8 @@ void ParticipantsListModel::append(const std::shared_ptr<User>& user) {
     // The observable fields draw the row by themselves, announced or not.
     const User* u = user.get();
     const auto redraw = [this, u] { refresh(u); };
-    for (auto notify : {&User::hasStreamChanged, &User::voiceJoinedChanged, &User::mutedChanged,
-                        &User::talkingChanged, &User::lockedChanged, &User::lockBeingEnforcedChanged})
+    for (auto notify : {&User::hasStreamChanged, &User::voiceJoinedChanged, &User::mutedChanged, &User::talkingChanged,
+                        &User::lockedChanged, &User::lockBeingEnforcedChanged})
         connect(u, notify, this, redraw);
     emit countChanged();
 }

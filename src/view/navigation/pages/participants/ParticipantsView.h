@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 #include "core/view/NoTabView.h"
 #include "core/view/ViewPartTypes.h"

@@ -30,9 +30,10 @@ void ParticipantsViewMediator::initialize() {
     users = userSession->userList();
     guests = userSession->guestList();
 
-    ParticipantItemRenderer::Texts texts{resources->getString(kBundle, QStringLiteral("userDetail.you")),
-                                         resources->getString(kBundle, QStringLiteral("participants.status.presenter")),
-                                         resources->getString(kBundle, QStringLiteral("participants.status.moderator"))};
+    ParticipantItemRenderer::Texts texts{
+        resources->getString(kBundle, QStringLiteral("userDetail.you")),
+        resources->getString(kBundle, QStringLiteral("participants.status.presenter")),
+        resources->getString(kBundle, QStringLiteral("participants.status.moderator"))};
     dataProvider_ = std::make_unique<ParticipantsListModel>(std::move(texts));
     view->setDataProvider(dataProvider_.get());
     view->selectionChangeSignal().add(this, &ParticipantsViewMediator::onSelectParticipant);

@@ -40,7 +40,6 @@ void PresentationView::setSlideGeometry(double x, double y, double w, double h) 
 }
 
 void PresentationView::dragEnded(double dx, double dy, double minDistance) {
-    if (!std::isfinite(dx) || !std::isfinite(dy) || std::abs(dx) < minDistance || std::abs(dx) <= std::abs(dy))
-        return;
+    if (!std::isfinite(dx) || !std::isfinite(dy) || std::abs(dx) < minDistance || std::abs(dx) <= std::abs(dy)) return;
     swipe_.dispatch(dx < 0 ? -1 : 1);
 }

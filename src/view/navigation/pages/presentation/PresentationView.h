@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
+#include <QPointer>
 
 #include "core/view/NoTabView.h"
 #include "view/navigation/pages/presentation/IPresentationView.h"

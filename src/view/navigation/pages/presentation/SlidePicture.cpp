@@ -18,9 +18,7 @@ void SlidePicture::setSlide(const SlidePtr& slide) {
     invalidate();
 }
 
-QSizeF SlidePicture::naturalSize() const {
-    return slide_ ? slide_->SWFFile()->naturalSize() : QSizeF();
-}
+QSizeF SlidePicture::naturalSize() const { return slide_ ? slide_->SWFFile()->naturalSize() : QSizeF(); }
 
 QSize SlidePicture::textureSize(const QSizeF& itemSize, qreal ratio) {
     double w = std::round(std::max(0.0, itemSize.width()) * ratio);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
 
 #include "model/presentation/Slide.h"
 

@@ -42,7 +42,9 @@ public:
     ViewButton& lockViewersButton() override { return lockViewers_; }
     ViewButton& unmuteAllButton() override { return unmuteAll_; }
 
-    QString shareCameraBtnLabel() const override { return shareCamera_.text().isEmpty() ? shareCameraLabel_ : shareCamera_.text(); }
+    QString shareCameraBtnLabel() const override {
+        return shareCamera_.text().isEmpty() ? shareCameraLabel_ : shareCamera_.text();
+    }
     QString shareMicBtnLabel() const override { return shareMic_.text().isEmpty() ? shareMicLabel_ : shareMic_.text(); }
 
     QString statusButtonStyleName() const override { return statusStyle_; }

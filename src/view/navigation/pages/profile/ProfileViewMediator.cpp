@@ -60,8 +60,10 @@ void ProfileViewMediator::initialize() {
     applyCameraLock(locks.disableCam() && !me->presenter() && me->locked() && !me->isModerator());
     userSession->lockSettings()->disableCamSignal().add(this, &ProfileViewMediator::applyCameraLock);
 
-    if (!me->isModerator()) showManagement(false);
-    else applyMuteState(userSession->meetingMuted());
+    if (!me->isModerator())
+        showManagement(false);
+    else
+        applyMuteState(userSession->meetingMuted());
 
     if (!zelto) {
         view->clearAllStatusButton().setText(resources->getString(kBundle, QStringLiteral("management.lowerAllHands")));
@@ -99,7 +101,8 @@ void ProfileViewMediator::destroy() {
     view->clearAllStatusButton().clickSignal().remove(this, &ProfileViewMediator::onClearAllButton);
     view->muteAllButton().clickSignal().remove(this, &ProfileViewMediator::onMuteAllButton);
     view->unmuteAllButton().clickSignal().remove(this, &ProfileViewMediator::onUnmuteAllButton);
-    view->muteAllExceptPresenterButton().clickSignal().remove(this, &ProfileViewMediator::onMuteAllExceptPresenterButton);
+    view->muteAllExceptPresenterButton().clickSignal().remove(this,
+                                                              &ProfileViewMediator::onMuteAllExceptPresenterButton);
     view->statusButton().clickSignal().remove(this, &ProfileViewMediator::onStatusClick);
     view->shareCameraButton().clickSignal().remove(this, &ProfileViewMediator::onShareCameraClick);
     view->shareMicButton().clickSignal().remove(this, &ProfileViewMediator::onShareMicClick);

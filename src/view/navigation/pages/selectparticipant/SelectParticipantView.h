@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QAbstractItemModel>
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
 
 #include "core/view/NoTabView.h"
 #include "view/navigation/pages/selectparticipant/ISelectParticipantView.h"

@@ -34,7 +34,8 @@ void SelectParticipantViewMediator::initialize() {
     users->userChangeSignal().add(this, &SelectParticipantViewMediator::userChanged);
     main->stageResizeSignal().add(this, &SelectParticipantViewMediator::adjustForScreenRotation);
 
-    main->pageName().setText(resources->getString(QStringLiteral("resources"), QStringLiteral("selectParticipant.title")));
+    main->pageName().setText(
+        resources->getString(QStringLiteral("resources"), QStringLiteral("selectParticipant.title")));
     main->backBtn().setVisibility(false);
     main->profileBtn().setVisibility(true);
 
@@ -79,6 +80,5 @@ void SelectParticipantViewMediator::onSelectUser(int index) {
 }
 
 void SelectParticipantViewMediator::adjustForScreenRotation() {
-    if (main->isTabletLandscape())
-        userUISession->pushPage(PagesENUM::SPLITCHAT, userUISession->currentPageDetails());
+    if (main->isTabletLandscape()) userUISession->pushPage(PagesENUM::SPLITCHAT, userUISession->currentPageDetails());
 }

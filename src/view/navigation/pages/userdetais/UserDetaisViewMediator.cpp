@@ -131,7 +131,8 @@ void UserDetaisViewMediator::onMakePresenter() {
 
 void UserDetaisViewMediator::onPromote() {
     if (!_user) return;
-    changeRoleSignal->dispatch(ChangeRoleOptions{_user->userID(), _user->isModerator() ? User::VIEWER : User::MODERATOR});
+    changeRoleSignal->dispatch(
+        ChangeRoleOptions{_user->userID(), _user->isModerator() ? User::VIEWER : User::MODERATOR});
     popPage();
 }
 

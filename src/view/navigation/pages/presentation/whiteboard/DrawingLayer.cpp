@@ -2,8 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextOption>
 #include <QQuickWindow>
+#include <QTextOption>
 #include <algorithm>
 
 #include "view/navigation/pages/presentation/SlidePicture.h"
@@ -43,12 +43,8 @@ void paintDrawingElements(QPainter& painter, const std::vector<DrawingElementPtr
         case DrawingElement::Kind::Line:
             if (e->points.size() == 2) painter.drawLine(e->points[0], e->points[1]);
             break;
-        case DrawingElement::Kind::Rectangle:
-            painter.drawRect(e->box.normalized());
-            break;
-        case DrawingElement::Kind::Ellipse:
-            painter.drawEllipse(e->box.normalized());
-            break;
+        case DrawingElement::Kind::Rectangle: painter.drawRect(e->box.normalized()); break;
+        case DrawingElement::Kind::Ellipse: painter.drawEllipse(e->box.normalized()); break;
         case DrawingElement::Kind::Triangle:
             if (e->points.size() == 3) painter.drawPolygon(e->points.data(), 3);
             break;
@@ -67,9 +63,7 @@ void paintDrawingElements(QPainter& painter, const std::vector<DrawingElementPtr
     }
 }
 
-DrawingLayer::DrawingLayer(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
+DrawingLayer::DrawingLayer(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
 bool DrawingLayer::containsElement(const DrawingElementPtr& e) const {
     const_cast<DrawingLayer*>(this)->update();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <QVariantList>
 
 #include "core/view/NoTabView.h"
 #include "view/navigation/pages/login/openroom/recentrooms/IRecentRoomsView.h"

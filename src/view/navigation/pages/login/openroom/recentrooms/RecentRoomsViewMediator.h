@@ -26,7 +26,8 @@ public:
         const QString noUrl = texts->getString(QStringLiteral("resources"), QStringLiteral("recentRooms.noURL"));
         if (stored.typeId() == QMetaType::QVariantList) {
             const QVariantList rooms = stored.toList();
-            for (auto it = rooms.crbegin(); it != rooms.crend(); ++it) rows.push_back(RoomItemRenderer::render(*it, noUrl));
+            for (auto it = rooms.crbegin(); it != rooms.crend(); ++it)
+                rows.push_back(RoomItemRenderer::render(*it, noUrl));
         }
         view->setRows(rows);
         view->tapSignal().add(this, &RecentRoomsViewMediator::onTap);

@@ -52,6 +52,7 @@ public:
         if (text.isEmpty()) return false;
         const QUrl u(text, QUrl::StrictMode);
         const QString scheme = u.scheme().toLower();
-        return u.isValid() && !u.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+        return u.isValid() && !u.host().isEmpty() &&
+               (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
     }
 };
