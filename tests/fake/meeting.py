@@ -588,8 +588,10 @@ def main():
         meeting.demo = Demo(meeting, "%s://127.0.0.1:%d" % (scheme, port))
         threading.Thread(target=meeting.demo.run, args=(args.tick, stop), daemon=True).start()
 
+    # Only _exit here: the handler can run while the main thread is inside finish() (its
+    # standard input closed just before the SIGTERM), and taking an Event's lock again from
+    # the handler would deadlock the process.
     def finish(*_):
-        stop.set()
         os._exit(0)
 
     signal.signal(signal.SIGTERM, finish)

@@ -510,8 +510,10 @@ def main():
         ready["https"] = listen(server, "https", int(args.https_port), context).server_address[1]
         ready["ca"] = pki["ca.pem"]
 
+    # Only _exit here: the handler can run while the main thread is inside finish() (its
+    # standard input closed just before the SIGTERM), and taking an Event's lock again from
+    # the handler would deadlock the process.
     def finish(*_):
-        server.stop.set()
         os._exit(0)
 
     signal.signal(signal.SIGTERM, finish)

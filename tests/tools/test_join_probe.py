@@ -55,7 +55,12 @@ class Servers:
         for p in (self.http, self.rtmp):
             p.stdin.close()
             p.terminate()
-            p.wait(timeout=10)
+            try:
+                p.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+                raise
             p.stdout.close()
 
 
