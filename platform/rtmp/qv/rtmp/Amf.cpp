@@ -1,6 +1,7 @@
 #include "qv/rtmp/Amf.h"
 
 #include <QDateTime>
+#include <QtEndian>
 #include <QStringList>
 #include <QTimeZone>
 #include <algorithm>
@@ -73,7 +74,6 @@ std::vector<Member> toMembers(std::vector<std::pair<QString, Value>>&& in) {
 
 // ---- Value -------------------------------------------------------------------------------
 
-Value::Value() = default;
 Value Value::undefined() { return Value(); }
 Value Value::null() {
     Value v;
@@ -289,6 +289,25 @@ bool AmfReader::fail(const QString& why) {
     }
     return false;
 }
+bool AmfReader::truncated() { return fail(QStringLiteral("truncated AMF data")); }
+bool AmfReader::u29Long(std::uint32_t& out) {
+    if (failed_) return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(data_ + pos_);
+    const std::size_t left = size_ - pos_;
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 3 && i < left; ++i) {
+        v = (v << 7) | (p[i] & 0x7Fu);
+        if (!(p[i] & 0x80)) {
+            pos_ += i + 1;
+            out = v;
+            return true;
+        }
+    }
+    if (left < 4) return truncated();
+    pos_ += 4;
+    out = (v << 8) | p[3];
+    return true;
+}
 bool AmfReader::countElement() {
     if (++elements_ > limits_.maxElements) return fail(QStringLiteral("too many AMF elements"));
     return true;
@@ -310,23 +329,28 @@ std::optional<QString> AmfReader::readShortString() {
     if (!n) return std::nullopt;
     return readUtf8(*n);
 }
-std::optional<QString> AmfReader::readShortText() {
-    auto n = readU16();
-    if (!n) return std::nullopt;
-    const std::size_t length = *n;
-    constexpr std::size_t kLongest = 64;
-    if (length == 0 || length > kLongest) return readUtf8(length);
-    if (!need(length)) return std::nullopt;
+bool AmfReader::readShortText(QString& out) {
+    std::uint16_t n;
+    if (!be16(n)) return false;
+    const std::size_t length = n;
+    if (!need(length)) return false;
     const char* p = data_ + pos_;
+    pos_ += length;
+    constexpr std::size_t kLongest = 64;
+    if (length == 0 || length > kLongest) {
+        out = QString::fromUtf8(p, static_cast<qsizetype>(length));
+        return true;
+    }
     const auto* u = reinterpret_cast<const unsigned char*>(p);
     const std::size_t slot = (length * 31u + u[0] * 7u + u[length - 1] + u[length / 2] * 131u) % texts_.size();
     CachedText& c = texts_[slot];
-    pos_ += length;
-    if (c.length == length && std::memcmp(c.bytes, p, length) == 0) return c.text;
-    c.bytes = p;
-    c.length = length;
-    c.text = QString::fromUtf8(p, static_cast<qsizetype>(length));
-    return c.text;
+    if (c.length != length || std::memcmp(c.bytes, p, length) != 0) {
+        c.bytes = p;
+        c.length = length;
+        c.text = QString::fromUtf8(p, static_cast<qsizetype>(length));
+    }
+    out = c.text;
+    return true;
 }
 void AmfReader::resetAmf3Tables() {
     amf3Strings_.clear();
@@ -336,25 +360,29 @@ void AmfReader::resetAmf3Tables() {
 
 std::optional<Value> AmfReader::readAmf0() {
     if (failed_) return std::nullopt;
-    auto v = amf0(0);
-    if (!v) fail(QStringLiteral("malformed AMF0"));
+    std::optional<Value> v(std::in_place);
+    if (!amf0(0, *v)) {
+        fail(QStringLiteral("malformed AMF0"));
+        return std::nullopt;
+    }
     return v;
 }
 std::optional<Value> AmfReader::readAmf3() {
     if (failed_) return std::nullopt;
-    auto v = amf3(0);
-    if (!v) fail(QStringLiteral("malformed AMF3"));
+    std::optional<Value> v(std::in_place);
+    if (!amf3(0, *v)) {
+        fail(QStringLiteral("malformed AMF3"));
+        return std::nullopt;
+    }
     return v;
 }
 
-static std::optional<double> readDouble(AmfReader& r) {
-    auto hi = r.readU32();
-    auto lo = r.readU32();
-    if (!hi || !lo) return std::nullopt;
-    std::uint64_t bits = (std::uint64_t(*hi) << 32) | *lo;
-    double d;
+bool AmfReader::readDouble(double& d) {
+    if (!need(8)) return false;
+    const std::uint64_t bits = qFromBigEndian<std::uint64_t>(data_ + pos_);
+    pos_ += 8;
     std::memcpy(&d, &bits, sizeof d);
-    return d;
+    return true;
 }
 
 std::size_t AmfReader::memberHint(int depth) const {
@@ -370,29 +398,27 @@ void AmfReader::noteMembers(int depth, std::size_t count) {
 bool AmfReader::amf0Members(int depth, std::vector<Member>& out) {
     out.reserve(reservable(memberHint(depth)));
     for (;;) {
-        auto key = readShortText();
-        if (!key) return false;
-        if (key->isEmpty()) {
-            auto end = readU8();
-            if (!end) return false;
-            if (*end != A0ObjectEnd) return fail(QStringLiteral("AMF0 object without its end marker"));
+        QString key;
+        if (!readShortText(key)) return false;
+        if (key.isEmpty()) {
+            std::uint8_t end;
+            if (!byte(end)) return false;
+            if (end != A0ObjectEnd) return fail(QStringLiteral("AMF0 object without its end marker"));
             noteMembers(depth, out.size());
             return true;
         }
         if (!countElement()) return false;
-        auto v = amf0(depth + 1);
-        if (!v) return false;
-        out.emplace_back(std::move(*key), std::move(*v));
+        // Each member is read where it is kept: no value is moved once it is built.
+        Member& m = out.emplace_back();
+        m.name = std::move(key);
+        if (!amf0(depth + 1, m.value)) return false;
     }
 }
 
-std::optional<Value> AmfReader::amf0(int depth) {
-    if (depth > limits_.maxDepth) {
-        fail(QStringLiteral("AMF nesting too deep"));
-        return std::nullopt;
-    }
-    auto marker = readU8();
-    if (!marker) return std::nullopt;
+bool AmfReader::amf0(int depth, Value& out) {
+    if (depth > limits_.maxDepth) return fail(QStringLiteral("AMF nesting too deep"));
+    std::uint8_t marker;
+    if (!byte(marker)) return false;
     // Complex values take their place in the reference table before their contents are read.
     auto reserveSlot = [this]() -> std::optional<std::size_t> {
         if (amf0Objects_.size() >= limits_.maxReferences) {
@@ -402,352 +428,334 @@ std::optional<Value> AmfReader::amf0(int depth) {
         amf0Objects_.emplace_back();
         return amf0Objects_.size() - 1;
     };
-    switch (*marker) {
-    case A0Number: {
-        auto d = readDouble(*this);
-        if (!d) return std::nullopt;
-        return Value::number(*d);
-    }
+    switch (marker) {
+    case A0Number:
+        out.type_ = Type::Number;
+        return readDouble(out.num_);
     case A0Boolean: {
-        auto b = readU8();
-        if (!b) return std::nullopt;
-        return Value::boolean(*b != 0);
+        std::uint8_t b;
+        if (!byte(b)) return false;
+        out.type_ = Type::Boolean;
+        out.bool_ = b != 0;
+        return true;
     }
-    case A0String: {
-        auto s = readShortText();
-        if (!s) return std::nullopt;
-        return Value::string(std::move(*s));
-    }
+    case A0String:
+        out.type_ = Type::String;
+        return readShortText(out.str_);
     case A0LongString:
     case A0Xml: {
-        auto n = readU32();
-        if (!n) return std::nullopt;
-        auto s = readUtf8(*n);
-        if (!s) return std::nullopt;
-        return *marker == A0Xml ? Value::xml(std::move(*s)) : Value::string(std::move(*s));
+        std::uint32_t n;
+        if (!be32(n)) return false;
+        auto s = readUtf8(n);
+        if (!s) return false;
+        out.type_ = marker == A0Xml ? Type::Xml : Type::String;
+        out.str_ = std::move(*s);
+        return true;
     }
-    case A0Null: return Value::null();
+    case A0Null: out.type_ = Type::Null; return true;
     case A0Undefined:
-    case A0Unsupported: return Value::undefined();
+    case A0Unsupported: out.type_ = Type::Undefined; return true;
     case A0Date: {
-        auto d = readDouble(*this);
-        auto tz = readU16();  // the time-zone field is reserved: it must be read, not used
-        if (!d || !tz) return std::nullopt;
-        return Value::date(*d);
+        double d;
+        std::uint16_t tz;
+        if (!readDouble(d) || !be16(tz)) return false;  // the time-zone field is reserved: read, not used
+        out.type_ = Type::Date;
+        out.num_ = d;
+        return true;
     }
     case A0Reference: {
-        auto i = readU16();
-        if (!i) return std::nullopt;
-        if (*i >= amf0Objects_.size() || !amf0Objects_[*i]) {
-            fail(QStringLiteral("bad AMF0 reference"));
-            return std::nullopt;
-        }
-        return amf0Objects_[*i];
+        std::uint16_t i;
+        if (!be16(i)) return false;
+        if (i >= amf0Objects_.size() || !amf0Objects_[i]) return fail(QStringLiteral("bad AMF0 reference"));
+        out = *amf0Objects_[i];
+        return true;
     }
     case A0Object:
     case A0Typed:
     case A0Ecma: {
-        QString cls;
-        if (*marker == A0Typed) {
-            auto c = readShortString();
-            if (!c) return std::nullopt;
-            cls = *c;
+        auto c = std::make_shared<Value::Complex>();
+        if (marker == A0Typed) {
+            auto cls = readShortString();
+            if (!cls) return false;
+            c->className = std::move(*cls);
         }
-        if (*marker == A0Ecma && !readU32()) return std::nullopt;  // the count is only a hint
+        std::uint32_t count;  // only a hint
+        if (marker == A0Ecma && !be32(count)) return false;
         auto slot = reserveSlot();
-        if (!slot) return std::nullopt;
-        std::vector<Member> m;
-        if (!amf0Members(depth, m)) return std::nullopt;
-        Value v = *marker == A0Ecma ? Value::ecmaArrayOf(std::move(m)) : Value::objectOf(std::move(m), cls);
-        amf0Objects_[*slot] = v;
-        return v;
+        if (!slot) return false;
+        if (!amf0Members(depth, c->members)) return false;
+        out.type_ = marker == A0Ecma ? Type::EcmaArray : Type::Object;
+        out.complex_ = std::move(c);
+        amf0Objects_[*slot] = out;
+        return true;
     }
     case A0Strict: {
-        auto n = readU32();
-        if (!n) return std::nullopt;
-        if (*n > size_ - pos_) {  // every element takes at least one byte
-            fail(QStringLiteral("AMF0 array longer than its message"));
-            return std::nullopt;
-        }
+        std::uint32_t n;
+        if (!be32(n)) return false;
+        // Every element takes at least one byte.
+        if (n > size_ - pos_) return fail(QStringLiteral("AMF0 array longer than its message"));
         auto slot = reserveSlot();
-        if (!slot) return std::nullopt;
-        std::vector<Value> els;
-        els.reserve(reservable(*n));
-        for (std::uint32_t i = 0; i < *n; ++i) {
-            if (!countElement()) return std::nullopt;
-            auto e = amf0(depth + 1);
-            if (!e) return std::nullopt;
-            els.push_back(std::move(*e));
+        if (!slot) return false;
+        auto c = std::make_shared<Value::Complex>();
+        std::vector<Value>& els = c->elements;
+        els.reserve(reservable(n));
+        for (std::uint32_t i = 0; i < n; ++i) {
+            if (!countElement()) return false;
+            if (!amf0(depth + 1, els.emplace_back())) return false;
         }
-        Value v = Value::array(std::move(els));
-        amf0Objects_[*slot] = v;
-        return v;
+        out.type_ = Type::StrictArray;
+        out.complex_ = std::move(c);
+        amf0Objects_[*slot] = out;
+        return true;
     }
-    case A0AvmPlus: resetAmf3Tables(); return amf3(depth);
-    default:
-        fail(QStringLiteral("unsupported AMF0 marker 0x%1").arg(*marker, 2, 16, QLatin1Char('0')));
-        return std::nullopt;
+    case A0AvmPlus: resetAmf3Tables(); return amf3(depth, out);
+    default: return fail(QStringLiteral("unsupported AMF0 marker 0x%1").arg(marker, 2, 16, QLatin1Char('0')));
     }
 }
 
-std::optional<QString> AmfReader::amf3String() {
-    auto h = u29();
-    if (!h) return std::nullopt;
-    if (!(*h & 1)) {
-        const std::uint32_t i = *h >> 1;
-        if (i >= amf3Strings_.size()) {
-            fail(QStringLiteral("bad AMF3 string reference"));
-            return std::nullopt;
-        }
-        return amf3Strings_[i];
+bool AmfReader::amf3String(QString& out) {
+    std::uint32_t h;
+    if (!u29(h)) return false;
+    if (!(h & 1)) {
+        const std::uint32_t i = h >> 1;
+        if (i >= amf3Strings_.size()) return fail(QStringLiteral("bad AMF3 string reference"));
+        out = amf3Strings_[i];
+        return true;
     }
-    auto s = readUtf8(*h >> 1);
-    if (!s) return std::nullopt;
-    if (!s->isEmpty()) {
-        if (amf3Strings_.size() >= limits_.maxReferences) {
-            fail(QStringLiteral("too many AMF3 string references"));
-            return std::nullopt;
-        }
-        amf3Strings_.push_back(*s);
+    const std::size_t length = h >> 1;
+    if (!need(length)) return false;
+    if (length == 0) {
+        out.clear();
+        return true;
     }
-    return s;
+    if (amf3Strings_.size() >= limits_.maxReferences) return fail(QStringLiteral("too many AMF3 string references"));
+    out = QString::fromUtf8(data_ + pos_, static_cast<qsizetype>(length));
+    pos_ += length;
+    amf3Strings_.push_back(out);
+    return true;
 }
 
-std::optional<Value> AmfReader::amf3(int depth) {
-    if (depth > limits_.maxDepth) {
-        fail(QStringLiteral("AMF nesting too deep"));
-        return std::nullopt;
-    }
-    auto marker = readU8();
-    if (!marker) return std::nullopt;
-    switch (*marker) {
-    case A3Undefined: return Value::undefined();
-    case A3Null: return Value::null();
-    case A3False: return Value::boolean(false);
-    case A3True: return Value::boolean(true);
+bool AmfReader::amf3(int depth, Value& out) {
+    if (depth > limits_.maxDepth) return fail(QStringLiteral("AMF nesting too deep"));
+    std::uint8_t marker;
+    if (!byte(marker)) return false;
+    switch (marker) {
+    case A3Undefined: out.type_ = Type::Undefined; return true;
+    case A3Null: out.type_ = Type::Null; return true;
+    case A3False:
+    case A3True:
+        out.type_ = Type::Boolean;
+        out.bool_ = marker == A3True;
+        return true;
     case A3Integer: {
-        auto u = u29();
-        if (!u) return std::nullopt;
-        std::int32_t i = static_cast<std::int32_t>(*u);
+        std::uint32_t u;
+        if (!u29(u)) return false;
+        std::int32_t i = static_cast<std::int32_t>(u);
         if (i & 0x10000000) i -= 0x20000000;  // 29-bit two's complement
-        return Value::integer(i);
+        out.type_ = Type::Integer;
+        out.num_ = i;
+        return true;
     }
-    case A3Double: {
-        auto d = readDouble(*this);
-        if (!d) return std::nullopt;
-        return Value::number(*d);
-    }
-    case A3String: {
-        auto s = amf3String();
-        if (!s) return std::nullopt;
-        return Value::string(std::move(*s));
-    }
+    case A3Double:
+        out.type_ = Type::Number;
+        return readDouble(out.num_);
+    case A3String:
+        out.type_ = Type::String;
+        return amf3String(out.str_);
     default: break;
     }
 
     // Every other type may be sent by reference to an earlier object of the same message.
-    auto h = u29();
-    if (!h) return std::nullopt;
-    if (!(*h & 1)) {
-        const std::uint32_t i = *h >> 1;
-        if (i >= amf3Objects_.size() || !amf3Objects_[i]) {
-            fail(QStringLiteral("bad AMF3 object reference"));
-            return std::nullopt;
-        }
+    std::uint32_t h;
+    if (!u29(h)) return false;
+    if (!(h & 1)) {
+        const std::uint32_t i = h >> 1;
+        if (i >= amf3Objects_.size() || !amf3Objects_[i]) return fail(QStringLiteral("bad AMF3 object reference"));
         // A reference of another type than its marker says is tolerated: the table is shared.
-        return amf3Objects_[i];
+        out = *amf3Objects_[i];
+        return true;
     }
-    if (amf3Objects_.size() >= limits_.maxReferences) {
-        fail(QStringLiteral("too many AMF3 object references"));
-        return std::nullopt;
-    }
+    if (amf3Objects_.size() >= limits_.maxReferences) return fail(QStringLiteral("too many AMF3 object references"));
     const std::size_t slot = amf3Objects_.size();
     amf3Objects_.emplace_back();
-    auto done = [&](Value v) -> std::optional<Value> {
-        amf3Objects_[slot] = v;
-        return v;
+    auto done = [&](Type type, std::shared_ptr<Value::Complex> c) {
+        out.type_ = type;
+        out.complex_ = std::move(c);
+        amf3Objects_[slot] = out;
+        return true;
     };
-    const std::uint32_t n = *h >> 1;
+    const std::uint32_t n = h >> 1;
 
-    switch (*marker) {
+    switch (marker) {
     case A3XmlDoc:
     case A3Xml: {
         auto s = readUtf8(n);
-        if (!s) return std::nullopt;
-        return done(Value::xml(*s));
+        if (!s) return false;
+        out.type_ = Type::Xml;
+        out.str_ = std::move(*s);
+        amf3Objects_[slot] = out;
+        return true;
     }
     case A3Date: {
-        auto d = readDouble(*this);
-        if (!d) return std::nullopt;
-        return done(Value::date(*d));
+        if (!readDouble(out.num_)) return false;
+        out.type_ = Type::Date;
+        amf3Objects_[slot] = out;
+        return true;
     }
     case A3ByteArray: {
-        if (!need(n)) return std::nullopt;
-        QByteArray b(data_ + pos_, static_cast<qsizetype>(n));
+        if (!need(n)) return false;
+        auto c = std::make_shared<Value::Complex>();
+        c->bytes = QByteArray(data_ + pos_, static_cast<qsizetype>(n));
         pos_ += n;
-        return done(Value::bytes(b));
+        return done(Type::ByteArray, std::move(c));
     }
     case A3Array: {
-        if (n > size_ - pos_) {
-            fail(QStringLiteral("AMF3 array longer than its message"));
-            return std::nullopt;
-        }
-        std::vector<Member> assoc;
+        if (n > size_ - pos_) return fail(QStringLiteral("AMF3 array longer than its message"));
+        auto c = std::make_shared<Value::Complex>();
+        std::vector<Member>& assoc = c->members;
         for (;;) {
-            auto key = amf3String();
-            if (!key) return std::nullopt;
-            if (key->isEmpty()) break;
-            if (!countElement()) return std::nullopt;
-            auto v = amf3(depth + 1);
-            if (!v) return std::nullopt;
-            assoc.emplace_back(std::move(*key), std::move(*v));
+            QString key;
+            if (!amf3String(key)) return false;
+            if (key.isEmpty()) break;
+            if (!countElement()) return false;
+            Member& m = assoc.emplace_back();
+            m.name = std::move(key);
+            if (!amf3(depth + 1, m.value)) return false;
         }
         std::vector<Value> dense;
         dense.reserve(reservable(n));
         for (std::uint32_t i = 0; i < n; ++i) {
-            if (!countElement()) return std::nullopt;
-            auto v = amf3(depth + 1);
-            if (!v) return std::nullopt;
-            dense.push_back(std::move(*v));
+            if (!countElement()) return false;
+            if (!amf3(depth + 1, dense.emplace_back())) return false;
         }
-        if (assoc.empty()) return done(Value::array(std::move(dense)));
+        if (assoc.empty()) {
+            c->elements = std::move(dense);
+            return done(Type::StrictArray, std::move(c));
+        }
         // A mixed array reads as an ECMA array whose dense part follows under index keys.
-        for (std::size_t i = 0; i < dense.size(); ++i) assoc.push_back(Member{QString::number(i), std::move(dense[i])});
-        return done(Value::ecmaArrayOf(std::move(assoc)));
+        assoc.reserve(assoc.size() + dense.size());
+        for (std::size_t i = 0; i < dense.size(); ++i) assoc.emplace_back(QString::number(i), std::move(dense[i]));
+        return done(Type::EcmaArray, std::move(c));
     }
     case A3Object: {
         // Traits are used through their index: the table may grow while members are read.
         std::size_t ti = 0;
-        if (!(*h & 2)) {
-            ti = *h >> 2;
-            if (ti >= amf3Traits_.size()) {
-                fail(QStringLiteral("bad AMF3 traits reference"));
-                return std::nullopt;
-            }
+        if (!(h & 2)) {
+            ti = h >> 2;
+            if (ti >= amf3Traits_.size()) return fail(QStringLiteral("bad AMF3 traits reference"));
         } else {
             Traits t;
-            t.externalizable = (*h & 4) != 0;
-            t.dynamic = (*h & 8) != 0;
-            const std::uint32_t sealed = *h >> 4;
-            auto cls = amf3String();
-            if (!cls) return std::nullopt;
-            t.className = *cls;
-            if (sealed > size_ - pos_) {
-                fail(QStringLiteral("AMF3 traits longer than their message"));
-                return std::nullopt;
-            }
+            t.externalizable = (h & 4) != 0;
+            t.dynamic = (h & 8) != 0;
+            const std::uint32_t sealed = h >> 4;
+            if (!amf3String(t.className)) return false;
+            if (sealed > size_ - pos_) return fail(QStringLiteral("AMF3 traits longer than their message"));
             for (std::uint32_t i = 0; i < sealed; ++i) {
                 // Names held in the traits table cost memory as elements do.
-                if (!countElement()) return std::nullopt;
-                auto name = amf3String();
-                if (!name) return std::nullopt;
-                t.sealed.push_back(*name);
+                if (!countElement()) return false;
+                if (!amf3String(t.sealed.emplace_back())) return false;
             }
-            if (amf3Traits_.size() >= limits_.maxReferences) {
-                fail(QStringLiteral("too many AMF3 traits references"));
-                return std::nullopt;
-            }
+            if (amf3Traits_.size() >= limits_.maxReferences)
+                return fail(QStringLiteral("too many AMF3 traits references"));
             ti = amf3Traits_.size();
             amf3Traits_.push_back(std::move(t));
         }
-        const QString className = amf3Traits_[ti].className;
         const bool dynamic = amf3Traits_[ti].dynamic;
         const std::size_t sealedCount = amf3Traits_[ti].sealed.size();
         if (amf3Traits_[ti].externalizable) {
             // The two externalizable wrappers of the Flex messaging classes hold one value;
             // any other class has a private format that cannot be skipped.
+            const QString className = amf3Traits_[ti].className;
             if (className == QLatin1String("flex.messaging.io.ArrayCollection") ||
                 className == QLatin1String("flex.messaging.io.ObjectProxy")) {
-                auto inner = amf3(depth + 1);
-                if (!inner) return std::nullopt;
-                return done(*inner);
+                if (!amf3(depth + 1, out)) return false;
+                amf3Objects_[slot] = out;
+                return true;
             }
-            fail(QStringLiteral("unknown externalizable class %1").arg(className));
-            return std::nullopt;
+            return fail(QStringLiteral("unknown externalizable class %1").arg(className));
         }
+        auto c = std::make_shared<Value::Complex>();
+        c->className = amf3Traits_[ti].className;
         // Objects side by side tend to look alike: room for as many members as the last one
         // at this depth had.
-        std::vector<Member> members;
+        std::vector<Member>& members = c->members;
         members.reserve(reservable(std::max(sealedCount, memberHint(depth))));
         for (std::size_t i = 0; i < sealedCount; ++i) {
-            if (!countElement()) return std::nullopt;
-            auto v = amf3(depth + 1);
-            if (!v) return std::nullopt;
-            members.emplace_back(amf3Traits_[ti].sealed[i], std::move(*v));
+            if (!countElement()) return false;
+            Member& m = members.emplace_back();
+            m.name = amf3Traits_[ti].sealed[i];
+            if (!amf3(depth + 1, m.value)) return false;
         }
         if (dynamic) {
             for (;;) {
-                auto key = amf3String();
-                if (!key) return std::nullopt;
-                if (key->isEmpty()) break;
-                if (!countElement()) return std::nullopt;
-                auto v = amf3(depth + 1);
-                if (!v) return std::nullopt;
-                members.emplace_back(std::move(*key), std::move(*v));
+                QString key;
+                if (!amf3String(key)) return false;
+                if (key.isEmpty()) break;
+                if (!countElement()) return false;
+                Member& m = members.emplace_back();
+                m.name = std::move(key);
+                if (!amf3(depth + 1, m.value)) return false;
             }
         }
         noteMembers(depth, members.size());
-        return done(Value::objectOf(std::move(members), className));
+        return done(Type::Object, std::move(c));
     }
     case A3VectorInt:
     case A3VectorUint:
     case A3VectorDouble: {
-        const std::size_t width = *marker == A3VectorDouble ? 8 : 4;
-        if (!readU8()) return std::nullopt;  // fixed-length flag
-        if (n > (size_ - pos_) / width) {
-            fail(QStringLiteral("AMF3 vector longer than its message"));
-            return std::nullopt;
-        }
-        std::vector<Value> els;
+        const std::size_t width = marker == A3VectorDouble ? 8 : 4;
+        std::uint8_t fixedLength;
+        if (!byte(fixedLength)) return false;
+        if (n > (size_ - pos_) / width) return fail(QStringLiteral("AMF3 vector longer than its message"));
+        auto c = std::make_shared<Value::Complex>();
+        std::vector<Value>& els = c->elements;
         els.reserve(reservable(n));
         for (std::uint32_t i = 0; i < n; ++i) {
-            if (!countElement()) return std::nullopt;
-            if (*marker == A3VectorDouble) {
-                els.push_back(Value::number(*readDouble(*this)));
+            if (!countElement()) return false;
+            Value& e = els.emplace_back();
+            if (marker == A3VectorDouble) {
+                e.type_ = Type::Number;
+                readDouble(e.num_);
             } else {
-                const std::uint32_t u = *readU32();
-                els.push_back(*marker == A3VectorInt ? Value::integer(static_cast<std::int32_t>(u)) : Value::number(u));
+                std::uint32_t u;
+                be32(u);
+                e.type_ = marker == A3VectorInt ? Type::Integer : Type::Number;
+                e.num_ = marker == A3VectorInt ? static_cast<double>(static_cast<std::int32_t>(u)) : u;
             }
         }
-        return done(Value::array(std::move(els)));
+        return done(Type::StrictArray, std::move(c));
     }
     case A3VectorObject: {
-        if (!readU8()) return std::nullopt;
-        if (!amf3String()) return std::nullopt;  // element type name
-        if (n > size_ - pos_) {
-            fail(QStringLiteral("AMF3 vector longer than its message"));
-            return std::nullopt;
-        }
-        std::vector<Value> els;
+        std::uint8_t fixedLength;
+        if (!byte(fixedLength)) return false;
+        QString typeName;  // the element type's name
+        if (!amf3String(typeName)) return false;
+        if (n > size_ - pos_) return fail(QStringLiteral("AMF3 vector longer than its message"));
+        auto c = std::make_shared<Value::Complex>();
+        std::vector<Value>& els = c->elements;
         els.reserve(reservable(n));
         for (std::uint32_t i = 0; i < n; ++i) {
-            if (!countElement()) return std::nullopt;
-            auto v = amf3(depth + 1);
-            if (!v) return std::nullopt;
-            els.push_back(std::move(*v));
+            if (!countElement()) return false;
+            if (!amf3(depth + 1, els.emplace_back())) return false;
         }
-        return done(Value::array(std::move(els)));
+        return done(Type::StrictArray, std::move(c));
     }
     case A3Dictionary: {
-        if (!readU8()) return std::nullopt;  // weak-keys flag
-        if (n > size_ - pos_) {
-            fail(QStringLiteral("AMF3 dictionary longer than its message"));
-            return std::nullopt;
-        }
-        std::vector<Member> entries;
+        std::uint8_t weakKeys;
+        if (!byte(weakKeys)) return false;
+        if (n > size_ - pos_) return fail(QStringLiteral("AMF3 dictionary longer than its message"));
+        auto c = std::make_shared<Value::Complex>();
         for (std::uint32_t i = 0; i < n; ++i) {
-            if (!countElement()) return std::nullopt;
-            auto k = amf3(depth + 1);
-            if (!k) return std::nullopt;
-            auto v = amf3(depth + 1);
-            if (!v) return std::nullopt;
-            entries.push_back(Member{k->text(), std::move(*v)});
+            if (!countElement()) return false;
+            Value k;
+            if (!amf3(depth + 1, k)) return false;
+            Member& m = c->members.emplace_back();
+            m.name = k.text();
+            if (!amf3(depth + 1, m.value)) return false;
         }
-        return done(Value::ecmaArrayOf(std::move(entries)));
+        return done(Type::EcmaArray, std::move(c));
     }
-    default:
-        fail(QStringLiteral("unsupported AMF3 marker 0x%1").arg(*marker, 2, 16, QLatin1Char('0')));
-        return std::nullopt;
+    default: return fail(QStringLiteral("unsupported AMF3 marker 0x%1").arg(marker, 2, 16, QLatin1Char('0')));
     }
 }
 

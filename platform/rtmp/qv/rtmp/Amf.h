@@ -40,7 +40,7 @@ enum class Type {
 
 class Value {
 public:
-    Value();  // undefined
+    Value() = default;  // undefined
 
     static Value undefined();
     static Value null();
@@ -101,6 +101,8 @@ public:
     };
 
 private:
+    friend class AmfReader;  // builds values in place
+
     Type type_ = Type::Undefined;
     bool bool_ = false;
     double num_ = 0;
@@ -133,20 +135,16 @@ public:
 
     // Raw helpers for message bodies that mix AMF with plain fields.
     std::optional<std::uint8_t> readU8() {
-        if (!need(1)) return std::nullopt;
-        return static_cast<std::uint8_t>(data_[pos_++]);
+        std::uint8_t v;
+        return byte(v) ? std::optional<std::uint8_t>(v) : std::nullopt;
     }
     std::optional<std::uint16_t> readU16() {
-        if (!need(2)) return std::nullopt;
-        const auto* p = reinterpret_cast<const unsigned char*>(data_ + pos_);
-        pos_ += 2;
-        return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+        std::uint16_t v;
+        return be16(v) ? std::optional<std::uint16_t>(v) : std::nullopt;
     }
     std::optional<std::uint32_t> readU32() {
-        if (!need(4)) return std::nullopt;
-        const auto* p = reinterpret_cast<const unsigned char*>(data_ + pos_);
-        pos_ += 4;
-        return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+        std::uint32_t v;
+        return be32(v) ? std::optional<std::uint32_t>(v) : std::nullopt;
     }
     std::optional<QString> readUtf8(std::size_t length);
     std::optional<QString> readShortString();  // u16 length + UTF-8
@@ -166,40 +164,54 @@ private:
         std::size_t length = 0;
         QString text;
     };
-    std::optional<Value> amf0(int depth);
-    std::optional<Value> amf3(int depth);
-    std::optional<std::uint32_t> u29() {
-        if (failed_) return std::nullopt;
-        const auto* p = reinterpret_cast<const unsigned char*>(data_ + pos_);
-        const std::size_t left = size_ - pos_;
-        std::uint32_t v = 0;
-        for (std::size_t i = 0; i < 3 && i < left; ++i) {
-            v = (v << 7) | (p[i] & 0x7Fu);
-            if (!(p[i] & 0x80)) {
-                pos_ += i + 1;
-                return v;
-            }
-        }
-        if (left < 4) {
-            fail(QStringLiteral("truncated AMF data"));
-            return std::nullopt;
-        }
-        pos_ += 4;
-        return (v << 8) | p[3];
+    // Decoders write into `out` where the value is kept, so that no value is moved once built.
+    bool amf0(int depth, Value& out);
+    bool amf3(int depth, Value& out);
+    // The decoders' readers report through a flag and an out-parameter: they run for every
+    // byte of a message, and results packed into std::optional cost a stall on every return.
+    bool byte(std::uint8_t& v) {
+        if (!need(1)) return false;
+        v = static_cast<std::uint8_t>(data_[pos_++]);
+        return true;
     }
-    std::optional<QString> amf3String();
+    bool be16(std::uint16_t& v) {
+        if (!need(2)) return false;
+        const auto* p = reinterpret_cast<const unsigned char*>(data_ + pos_);
+        pos_ += 2;
+        v = static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+        return true;
+    }
+    bool be32(std::uint32_t& v) {
+        if (!need(4)) return false;
+        const auto* p = reinterpret_cast<const unsigned char*>(data_ + pos_);
+        pos_ += 4;
+        v = (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+        return true;
+    }
+    bool u29(std::uint32_t& v) {
+        // Most of them (markers' lengths and references) fit in one byte.
+        if (!failed_ && pos_ < size_ && !(data_[pos_] & 0x80)) {
+            v = static_cast<std::uint8_t>(data_[pos_++]);
+            return true;
+        }
+        return u29Long(v);
+    }
+    bool u29Long(std::uint32_t& v);
+    bool amf3String(QString& out);
+    bool readDouble(double& d);
     bool amf0Members(int depth, std::vector<Member>& out);
     // How many members the last object read at this depth had, as room to reserve for the next.
     std::size_t memberHint(int depth) const;
     void noteMembers(int depth, std::size_t count);
-    std::optional<QString> readShortText();  // readShortString through the cache
+    bool readShortText(QString& out);  // readShortString through the cache
     bool fail(const QString& why);
     bool countElement();
     bool need(std::size_t n) {
         if (failed_) return false;
-        if (size_ - pos_ < n) return fail(QStringLiteral("truncated AMF data"));
+        if (size_ - pos_ < n) return truncated();
         return true;
     }
+    bool truncated();
     // How many elements a container announcing `announced` may reserve room for: never more
     // than the element budget still allows, and a modest amount at a time beyond that.
     std::size_t reservable(std::size_t announced) const;
