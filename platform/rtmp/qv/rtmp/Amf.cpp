@@ -1,19 +1,19 @@
 #include "qv/rtmp/Amf.h"
 
 #include <QDateTime>
-#include <QtEndian>
 #include <QStringList>
 #include <QTimeZone>
+#include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace qv::rtmp {
 
 namespace {
-const std::vector<Member> kNoMembers;
-const std::vector<Value> kNoElements;
-
 enum : std::uint8_t {
     A0Number = 0x00,
     A0Boolean = 0x01,
@@ -59,18 +59,70 @@ constexpr std::int32_t kInt29Max = (1 << 28) - 1;
 // The range of an ECMAScript date; a peer's number outside it is no date we can show.
 constexpr double kMaxDateMs = 8.64e15;
 
+// Texts as the peer sent them, in UTF-8 (Qt's decoder already takes ASCII runs at full speed).
+QString utf8Text(const char* p, std::size_t n) { return QString::fromUtf8(p, static_cast<qsizetype>(n)); }
+
 std::optional<QDateTime> toDateTime(double ms) {
     if (!std::isfinite(ms) || ms > kMaxDateMs || ms < -kMaxDateMs) return std::nullopt;
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms), Qt::UTC);
 }
-
-std::vector<Member> toMembers(std::vector<std::pair<QString, Value>>&& in) {
-    std::vector<Member> out;
-    out.reserve(in.size());
-    for (auto& [k, v] : in) out.push_back(Member{std::move(k), std::move(v)});
-    return out;
-}
 }  // namespace
+
+// One allocation per container: this header, then `count` members (objects, ECMA arrays) or
+// elements (strict arrays) built in place behind it.
+struct Value::Complex {
+    std::atomic<int> refs{1};
+    std::uint32_t count = 0;
+    bool keyed = false;
+    QString className;
+    QByteArray bytes;
+
+    Member* members() { return reinterpret_cast<Member*>(this + 1); }
+    Value* elements() { return reinterpret_cast<Value*>(this + 1); }
+
+    // A block with room for `n` members (keyed) or elements; the caller builds them and
+    // counts each one as it is built, so that a block is always freed whole.
+    static Complex* make(bool keyed, std::size_t n) {
+        static_assert(sizeof(Complex) % alignof(Member) == 0 && sizeof(Complex) % alignof(Value) == 0,
+                      "members and elements follow the header aligned");
+        const std::size_t item = keyed ? sizeof(Member) : sizeof(Value);
+        auto* c = new (::operator new(sizeof(Complex) + n * item)) Complex;
+        c->keyed = keyed;
+        return c;
+    }
+    template <typename Items>
+    static Complex* keyedFrom(Items&& in, const QString& className) {
+        auto* c = make(true, in.size());
+        c->className = className;
+        for (auto& m : in) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(m)>, Member>)
+                new (c->members() + c->count) Member(std::move(m));
+            else
+                new (c->members() + c->count) Member(std::move(m.first), std::move(m.second));
+            ++c->count;
+        }
+        return c;
+    }
+    static void destroy(Complex* c) {
+        if (c->keyed)
+            std::destroy_n(c->members(), c->count);
+        else
+            std::destroy_n(c->elements(), c->count);
+        c->~Complex();
+        ::operator delete(c);
+    }
+};
+
+void Value::retain(Complex* c) { c->refs.fetch_add(1, std::memory_order_relaxed); }
+void Value::release(Complex* c) {
+    if (c->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Complex::destroy(c);
+}
+Value Value::of(Type type, Complex* c) {
+    Value v;
+    v.type_ = type;
+    v.complex_ = c;
+    return v;
+}
 
 // ---- Value -------------------------------------------------------------------------------
 
@@ -111,54 +163,29 @@ Value Value::date(double ms) {
     return v;
 }
 Value Value::object(std::vector<std::pair<QString, Value>> members, const QString& className) {
-    Value v;
-    v.type_ = Type::Object;
-    auto c = std::make_shared<Complex>();
-    c->className = className;
-    c->members = toMembers(std::move(members));
-    v.complex_ = std::move(c);
-    return v;
+    return of(Type::Object, Complex::keyedFrom(std::move(members), className));
 }
 Value Value::ecmaArray(std::vector<std::pair<QString, Value>> members) {
-    Value v;
-    v.type_ = Type::EcmaArray;
-    auto c = std::make_shared<Complex>();
-    c->members = toMembers(std::move(members));
-    v.complex_ = std::move(c);
-    return v;
+    return of(Type::EcmaArray, Complex::keyedFrom(std::move(members), QString()));
 }
 Value Value::objectOf(std::vector<Member> members, const QString& className) {
-    Value v;
-    v.type_ = Type::Object;
-    auto c = std::make_shared<Complex>();
-    c->className = className;
-    c->members = std::move(members);
-    v.complex_ = std::move(c);
-    return v;
+    return of(Type::Object, Complex::keyedFrom(std::move(members), className));
 }
 Value Value::ecmaArrayOf(std::vector<Member> members) {
-    Value v;
-    v.type_ = Type::EcmaArray;
-    auto c = std::make_shared<Complex>();
-    c->members = std::move(members);
-    v.complex_ = std::move(c);
-    return v;
+    return of(Type::EcmaArray, Complex::keyedFrom(std::move(members), QString()));
 }
 Value Value::array(std::vector<Value> elements) {
-    Value v;
-    v.type_ = Type::StrictArray;
-    auto c = std::make_shared<Complex>();
-    c->elements = std::move(elements);
-    v.complex_ = std::move(c);
-    return v;
+    auto* c = Complex::make(false, elements.size());
+    for (auto& e : elements) {
+        new (c->elements() + c->count) Value(std::move(e));
+        ++c->count;
+    }
+    return of(Type::StrictArray, c);
 }
 Value Value::bytes(const QByteArray& b) {
-    Value v;
-    v.type_ = Type::ByteArray;
-    auto c = std::make_shared<Complex>();
+    auto* c = Complex::make(false, 0);
     c->bytes = b;
-    v.complex_ = std::move(c);
-    return v;
+    return of(Type::ByteArray, c);
 }
 Value Value::xml(QString s) {
     Value v;
@@ -174,11 +201,13 @@ double Value::toNumber() const {
 QString Value::toString() const { return (type_ == Type::String || type_ == Type::Xml) ? str_ : QString(); }
 QByteArray Value::toBytes() const { return type_ == Type::ByteArray && complex_ ? complex_->bytes : QByteArray(); }
 QString Value::className() const { return type_ == Type::Object && complex_ ? complex_->className : QString(); }
-const std::vector<Member>& Value::members() const {
-    return isObjectLike() && complex_ ? complex_->members : kNoMembers;
+std::span<const Member> Value::members() const {
+    if (!isObjectLike() || !complex_ || !complex_->keyed) return {};
+    return {complex_->members(), complex_->count};
 }
-const std::vector<Value>& Value::elements() const {
-    return type_ == Type::StrictArray && complex_ ? complex_->elements : kNoElements;
+std::span<const Value> Value::elements() const {
+    if (type_ != Type::StrictArray || !complex_ || complex_->keyed) return {};
+    return {complex_->elements(), complex_->count};
 }
 Value Value::member(const QString& name) const {
     for (const auto& m : members())
@@ -263,12 +292,13 @@ bool Value::operator==(const Value& o) const {
     }
     if (complex_ == o.complex_) return true;
     if (!complex_ || !o.complex_) return false;
-    const Complex& a = *complex_;
-    const Complex& b = *o.complex_;
-    if (a.className != b.className || a.bytes != b.bytes) return false;
-    if (a.members.size() != b.members.size() || a.elements != b.elements) return false;
-    for (std::size_t i = 0; i < a.members.size(); ++i)
-        if (a.members[i].name != b.members[i].name || a.members[i].value != b.members[i].value) return false;
+    if (complex_->className != o.complex_->className || complex_->bytes != o.complex_->bytes) return false;
+    const auto ae = elements(), be = o.elements();
+    if (!std::equal(ae.begin(), ae.end(), be.begin(), be.end())) return false;
+    const auto am = members(), bm = o.members();
+    if (am.size() != bm.size()) return false;
+    for (std::size_t i = 0; i < am.size(); ++i)
+        if (am[i].name != bm[i].name || am[i].value != bm[i].value) return false;
     return true;
 }
 
@@ -308,10 +338,7 @@ bool AmfReader::u29Long(std::uint32_t& out) {
     out = (v << 8) | p[3];
     return true;
 }
-bool AmfReader::countElement() {
-    if (++elements_ > limits_.maxElements) return fail(QStringLiteral("too many AMF elements"));
-    return true;
-}
+bool AmfReader::tooManyElements() { return fail(QStringLiteral("too many AMF elements")); }
 std::size_t AmfReader::reservable(std::size_t announced) const {
     constexpr std::size_t kAtOnce = 1024;
     const std::size_t budget = limits_.maxElements > elements_ ? limits_.maxElements - elements_ : 0;
@@ -320,7 +347,7 @@ std::size_t AmfReader::reservable(std::size_t announced) const {
 
 std::optional<QString> AmfReader::readUtf8(std::size_t length) {
     if (!need(length)) return std::nullopt;
-    QString s = QString::fromUtf8(data_ + pos_, static_cast<qsizetype>(length));
+    QString s = utf8Text(data_ + pos_, length);
     pos_ += length;
     return s;
 }
@@ -329,28 +356,38 @@ std::optional<QString> AmfReader::readShortString() {
     if (!n) return std::nullopt;
     return readUtf8(*n);
 }
-bool AmfReader::readShortText(QString& out) {
+const QString* AmfReader::readShortText() {
     std::uint16_t n;
-    if (!be16(n)) return false;
+    if (!be16(n)) return nullptr;
     const std::size_t length = n;
-    if (!need(length)) return false;
+    if (!need(length)) return nullptr;
     const char* p = data_ + pos_;
     pos_ += length;
     constexpr std::size_t kLongest = 64;
     if (length == 0 || length > kLongest) {
-        out = QString::fromUtf8(p, static_cast<qsizetype>(length));
-        return true;
+        longText_ = utf8Text(p, length);
+        return &longText_;
     }
     const auto* u = reinterpret_cast<const unsigned char*>(p);
-    const std::size_t slot = (length * 31u + u[0] * 7u + u[length - 1] + u[length / 2] * 131u) % texts_.size();
-    CachedText& c = texts_[slot];
+    if (!texts_) texts_ = std::make_unique<std::array<CachedText, 64>>();
+    const std::size_t slot = (length * 31u + u[0] * 7u + u[length - 1] + u[length / 2] * 131u) % texts_->size();
+    CachedText& c = (*texts_)[slot];
     if (c.length != length || std::memcmp(c.bytes, p, length) != 0) {
         c.bytes = p;
         c.length = length;
-        c.text = QString::fromUtf8(p, static_cast<qsizetype>(length));
+        c.text = utf8Text(p, length);
     }
-    out = c.text;
-    return true;
+    return &c.text;
+}
+
+Q_ALWAYS_INLINE void AmfReader::setText(Value& out, Type type, const QString& text) {
+    out.type_ = type;
+    // `out` is fresh: its text is null and owns nothing, so the copy is built over it (an
+    // assignment would be a call into Qt for every string of a message).
+    if (out.str_.isNull())
+        new (&out.str_) QString(text);
+    else
+        out.str_ = text;
 }
 void AmfReader::resetAmf3Tables() {
     amf3Strings_.clear();
@@ -377,7 +414,7 @@ std::optional<Value> AmfReader::readAmf3() {
     return v;
 }
 
-bool AmfReader::readDouble(double& d) {
+Q_ALWAYS_INLINE bool AmfReader::readDouble(double& d) {
     if (!need(8)) return false;
     const std::uint64_t bits = qFromBigEndian<std::uint64_t>(data_ + pos_);
     pos_ += 8;
@@ -385,53 +422,85 @@ bool AmfReader::readDouble(double& d) {
     return true;
 }
 
-std::size_t AmfReader::memberHint(int depth) const {
-    const auto d = static_cast<std::size_t>(depth);
-    return d < memberHints_.size() ? memberHints_[d] : 0;
+inline AmfReader::MemberList& AmfReader::memberList(int depth) {
+    if (depth < kNearDepths) return nearMemberLists_[static_cast<std::size_t>(depth)];
+    const auto d = static_cast<std::size_t>(depth - kNearDepths);
+    while (deepMemberLists_.size() <= d) deepMemberLists_.push_back(std::make_unique<MemberList>());
+    return *deepMemberLists_[d];
 }
-void AmfReader::noteMembers(int depth, std::size_t count) {
-    const auto d = static_cast<std::size_t>(depth);
-    if (d >= memberHints_.size()) memberHints_.resize(d + 1, 0);
-    memberHints_[d] = count;
+inline AmfReader::ElementList& AmfReader::elementList(int depth) {
+    if (depth < kNearDepths) return nearElementLists_[static_cast<std::size_t>(depth)];
+    const auto d = static_cast<std::size_t>(depth - kNearDepths);
+    while (deepElementLists_.size() <= d) deepElementLists_.push_back(std::make_unique<ElementList>());
+    return *deepElementLists_[d];
+}
+static_assert(QTypeInfo<QString>::isRelocatable, "the readers' lists copy members and values as bytes");
+
+void AmfReader::setMembers(Value& out, Type type, QString className, MemberList& list, std::size_t from) {
+    const std::size_t n = list.size() - from;
+    auto* c = Value::Complex::make(true, n);
+    c->className = std::move(className);
+    list.relocate(from, c->members());
+    c->count = static_cast<std::uint32_t>(n);
+    out = Value::of(type, c);
+}
+void AmfReader::setElements(Value& out, ElementList& list, std::size_t from) {
+    const std::size_t n = list.size() - from;
+    auto* c = Value::Complex::make(false, n);
+    list.relocate(from, c->elements());
+    c->count = static_cast<std::uint32_t>(n);
+    out = Value::of(Type::StrictArray, c);
 }
 
-bool AmfReader::amf0Members(int depth, std::vector<Member>& out) {
-    out.reserve(reservable(memberHint(depth)));
+bool AmfReader::amf0Members(int depth, Value& out, Type type, QString className) {
+    MemberList& list = memberList(depth);
+    const std::size_t from = list.size();
     for (;;) {
-        QString key;
-        if (!readShortText(key)) return false;
-        if (key.isEmpty()) {
+        const QString* key = readShortText();
+        if (!key) return false;
+        if (key->isEmpty()) {
             std::uint8_t end;
             if (!byte(end)) return false;
             if (end != A0ObjectEnd) return fail(QStringLiteral("AMF0 object without its end marker"));
-            noteMembers(depth, out.size());
+            setMembers(out, type, std::move(className), list, from);
             return true;
         }
         if (!countElement()) return false;
-        // Each member is read where it is kept: no value is moved once it is built.
-        Member& m = out.emplace_back();
-        m.name = std::move(key);
+        // Each member is read where it is collected: no value is moved while it is read.
+        Member& m = list.emplace_back(*key);
         if (!amf0(depth + 1, m.value)) return false;
     }
 }
 
-bool AmfReader::amf0(int depth, Value& out) {
+inline bool AmfReader::amf0(int depth, Value& out) {
     if (depth > limits_.maxDepth) return fail(QStringLiteral("AMF nesting too deep"));
     std::uint8_t marker;
     if (!byte(marker)) return false;
+    switch (marker) {
+    case A0Number: out.type_ = Type::Number; return readDouble(out.num_);
+    case A0String: {
+        const QString* s = readShortText();
+        if (!s) return false;
+        setText(out, Type::String, *s);
+        return true;
+    }
+    case A0Null: out.type_ = Type::Null; return true;
+    default: return amf0Other(depth, marker, out);
+    }
+}
+
+bool AmfReader::amf0Other(int depth, std::uint8_t marker, Value& out) {
     // Complex values take their place in the reference table before their contents are read.
     auto reserveSlot = [this]() -> std::optional<std::size_t> {
         if (amf0Objects_.size() >= limits_.maxReferences) {
             fail(QStringLiteral("too many AMF0 references"));
             return std::nullopt;
         }
+        if (amf0Objects_.empty()) amf0Objects_.reserve(16);
         amf0Objects_.emplace_back();
         return amf0Objects_.size() - 1;
     };
     switch (marker) {
-    case A0Number:
-        out.type_ = Type::Number;
-        return readDouble(out.num_);
     case A0Boolean: {
         std::uint8_t b;
         if (!byte(b)) return false;
@@ -439,9 +508,6 @@ bool AmfReader::amf0(int depth, Value& out) {
         out.bool_ = b != 0;
         return true;
     }
-    case A0String:
-        out.type_ = Type::String;
-        return readShortText(out.str_);
     case A0LongString:
     case A0Xml: {
         std::uint32_t n;
@@ -452,7 +518,6 @@ bool AmfReader::amf0(int depth, Value& out) {
         out.str_ = std::move(*s);
         return true;
     }
-    case A0Null: out.type_ = Type::Null; return true;
     case A0Undefined:
     case A0Unsupported: out.type_ = Type::Undefined; return true;
     case A0Date: {
@@ -473,19 +538,18 @@ bool AmfReader::amf0(int depth, Value& out) {
     case A0Object:
     case A0Typed:
     case A0Ecma: {
-        auto c = std::make_shared<Value::Complex>();
+        QString className;
         if (marker == A0Typed) {
             auto cls = readShortString();
             if (!cls) return false;
-            c->className = std::move(*cls);
+            className = std::move(*cls);
         }
         std::uint32_t count;  // only a hint
         if (marker == A0Ecma && !be32(count)) return false;
         auto slot = reserveSlot();
         if (!slot) return false;
-        if (!amf0Members(depth, c->members)) return false;
-        out.type_ = marker == A0Ecma ? Type::EcmaArray : Type::Object;
-        out.complex_ = std::move(c);
+        if (!amf0Members(depth, out, marker == A0Ecma ? Type::EcmaArray : Type::Object, std::move(className)))
+            return false;
         amf0Objects_[*slot] = out;
         return true;
     }
@@ -496,15 +560,14 @@ bool AmfReader::amf0(int depth, Value& out) {
         if (n > size_ - pos_) return fail(QStringLiteral("AMF0 array longer than its message"));
         auto slot = reserveSlot();
         if (!slot) return false;
-        auto c = std::make_shared<Value::Complex>();
-        std::vector<Value>& els = c->elements;
-        els.reserve(reservable(n));
+        ElementList& els = elementList(depth);
+        const std::size_t from = els.size();
+        els.reserve(from + reservable(n));
         for (std::uint32_t i = 0; i < n; ++i) {
             if (!countElement()) return false;
             if (!amf0(depth + 1, els.emplace_back())) return false;
         }
-        out.type_ = Type::StrictArray;
-        out.complex_ = std::move(c);
+        setElements(out, els, from);
         amf0Objects_[*slot] = out;
         return true;
     }
@@ -513,29 +576,38 @@ bool AmfReader::amf0(int depth, Value& out) {
     }
 }
 
-bool AmfReader::amf3String(QString& out) {
+Q_ALWAYS_INLINE const QString* AmfReader::amf3Text() {
     std::uint32_t h;
-    if (!u29(h)) return false;
+    if (!u29(h)) return nullptr;
     if (!(h & 1)) {
         const std::uint32_t i = h >> 1;
-        if (i >= amf3Strings_.size()) return fail(QStringLiteral("bad AMF3 string reference"));
-        out = amf3Strings_[i];
-        return true;
+        if (i < amf3Strings_.size()) return &amf3Strings_[i];
+        fail(QStringLiteral("bad AMF3 string reference"));
+        return nullptr;
     }
-    const std::size_t length = h >> 1;
-    if (!need(length)) return false;
-    if (length == 0) {
-        out.clear();
-        return true;
+    return newAmf3Text(h >> 1);
+}
+const QString* AmfReader::newAmf3Text(std::size_t length) {
+    static const QString kNoText;
+    if (!need(length)) return nullptr;
+    if (length == 0) return &kNoText;
+    if (amf3Strings_.size() >= limits_.maxReferences) {
+        fail(QStringLiteral("too many AMF3 string references"));
+        return nullptr;
     }
-    if (amf3Strings_.size() >= limits_.maxReferences) return fail(QStringLiteral("too many AMF3 string references"));
-    out = QString::fromUtf8(data_ + pos_, static_cast<qsizetype>(length));
+    if (amf3Strings_.empty()) amf3Strings_.reserve(16);
+    amf3Strings_.push_back(utf8Text(data_ + pos_, length));
     pos_ += length;
-    amf3Strings_.push_back(out);
+    return &amf3Strings_.back();
+}
+bool AmfReader::amf3String(QString& out) {
+    const QString* s = amf3Text();
+    if (!s) return false;
+    out = *s;
     return true;
 }
 
-bool AmfReader::amf3(int depth, Value& out) {
+inline bool AmfReader::amf3(int depth, Value& out) {
     if (depth > limits_.maxDepth) return fail(QStringLiteral("AMF nesting too deep"));
     std::uint8_t marker;
     if (!byte(marker)) return false;
@@ -556,15 +628,18 @@ bool AmfReader::amf3(int depth, Value& out) {
         out.num_ = i;
         return true;
     }
-    case A3Double:
-        out.type_ = Type::Number;
-        return readDouble(out.num_);
-    case A3String:
-        out.type_ = Type::String;
-        return amf3String(out.str_);
-    default: break;
+    case A3Double: out.type_ = Type::Number; return readDouble(out.num_);
+    case A3String: {
+        const QString* s = amf3Text();
+        if (!s) return false;
+        setText(out, Type::String, *s);
+        return true;
     }
+    default: return amf3Complex(depth, marker, out);
+    }
+}
 
+bool AmfReader::amf3Complex(int depth, std::uint8_t marker, Value& out) {
     // Every other type may be sent by reference to an earlier object of the same message.
     std::uint32_t h;
     if (!u29(h)) return false;
@@ -576,11 +651,10 @@ bool AmfReader::amf3(int depth, Value& out) {
         return true;
     }
     if (amf3Objects_.size() >= limits_.maxReferences) return fail(QStringLiteral("too many AMF3 object references"));
+    if (amf3Objects_.empty()) amf3Objects_.reserve(16);
     const std::size_t slot = amf3Objects_.size();
     amf3Objects_.emplace_back();
-    auto done = [&](Type type, std::shared_ptr<Value::Complex> c) {
-        out.type_ = type;
-        out.complex_ = std::move(c);
+    auto done = [&] {
         amf3Objects_[slot] = out;
         return true;
     };
@@ -604,38 +678,41 @@ bool AmfReader::amf3(int depth, Value& out) {
     }
     case A3ByteArray: {
         if (!need(n)) return false;
-        auto c = std::make_shared<Value::Complex>();
+        auto* c = Value::Complex::make(false, 0);
+        out = Value::of(Type::ByteArray, c);
         c->bytes = QByteArray(data_ + pos_, static_cast<qsizetype>(n));
         pos_ += n;
-        return done(Type::ByteArray, std::move(c));
+        return done();
     }
     case A3Array: {
         if (n > size_ - pos_) return fail(QStringLiteral("AMF3 array longer than its message"));
-        auto c = std::make_shared<Value::Complex>();
-        std::vector<Member>& assoc = c->members;
+        MemberList& assoc = memberList(depth);
+        const std::size_t fromKeyed = assoc.size();
         for (;;) {
-            QString key;
-            if (!amf3String(key)) return false;
-            if (key.isEmpty()) break;
+            const QString* key = amf3Text();
+            if (!key) return false;
+            if (key->isEmpty()) break;
             if (!countElement()) return false;
-            Member& m = assoc.emplace_back();
-            m.name = std::move(key);
+            Member& m = assoc.emplace_back(*key);
             if (!amf3(depth + 1, m.value)) return false;
         }
-        std::vector<Value> dense;
-        dense.reserve(reservable(n));
+        ElementList& dense = elementList(depth);
+        const std::size_t from = dense.size();
+        dense.reserve(from + reservable(n));
         for (std::uint32_t i = 0; i < n; ++i) {
             if (!countElement()) return false;
             if (!amf3(depth + 1, dense.emplace_back())) return false;
         }
-        if (assoc.empty()) {
-            c->elements = std::move(dense);
-            return done(Type::StrictArray, std::move(c));
+        if (assoc.size() == fromKeyed) {
+            setElements(out, dense, from);
+            return done();
         }
         // A mixed array reads as an ECMA array whose dense part follows under index keys.
-        assoc.reserve(assoc.size() + dense.size());
-        for (std::size_t i = 0; i < dense.size(); ++i) assoc.emplace_back(QString::number(i), std::move(dense[i]));
-        return done(Type::EcmaArray, std::move(c));
+        for (std::size_t i = from; i < dense.size(); ++i)
+            assoc.emplace_back(QString::number(i - from), std::move(dense[i]));
+        dense.drop(from);
+        setMembers(out, Type::EcmaArray, QString(), assoc, fromKeyed);
+        return done();
     }
     case A3Object: {
         // Traits are used through their index: the table may grow while members are read.
@@ -674,31 +751,25 @@ bool AmfReader::amf3(int depth, Value& out) {
             }
             return fail(QStringLiteral("unknown externalizable class %1").arg(className));
         }
-        auto c = std::make_shared<Value::Complex>();
-        c->className = amf3Traits_[ti].className;
-        // Objects side by side tend to look alike: room for as many members as the last one
-        // at this depth had.
-        std::vector<Member>& members = c->members;
-        members.reserve(reservable(std::max(sealedCount, memberHint(depth))));
+        MemberList& members = memberList(depth);
+        const std::size_t from = members.size();
         for (std::size_t i = 0; i < sealedCount; ++i) {
             if (!countElement()) return false;
-            Member& m = members.emplace_back();
-            m.name = amf3Traits_[ti].sealed[i];
+            Member& m = members.emplace_back(amf3Traits_[ti].sealed[i]);
             if (!amf3(depth + 1, m.value)) return false;
         }
         if (dynamic) {
             for (;;) {
-                QString key;
-                if (!amf3String(key)) return false;
-                if (key.isEmpty()) break;
+                const QString* key = amf3Text();
+                if (!key) return false;
+                if (key->isEmpty()) break;
                 if (!countElement()) return false;
-                Member& m = members.emplace_back();
-                m.name = std::move(key);
+                Member& m = members.emplace_back(*key);
                 if (!amf3(depth + 1, m.value)) return false;
             }
         }
-        noteMembers(depth, members.size());
-        return done(Type::Object, std::move(c));
+        setMembers(out, Type::Object, amf3Traits_[ti].className, members, from);
+        return done();
     }
     case A3VectorInt:
     case A3VectorUint:
@@ -707,9 +778,9 @@ bool AmfReader::amf3(int depth, Value& out) {
         std::uint8_t fixedLength;
         if (!byte(fixedLength)) return false;
         if (n > (size_ - pos_) / width) return fail(QStringLiteral("AMF3 vector longer than its message"));
-        auto c = std::make_shared<Value::Complex>();
-        std::vector<Value>& els = c->elements;
-        els.reserve(reservable(n));
+        ElementList& els = elementList(depth);
+        const std::size_t from = els.size();
+        els.reserve(from + reservable(n));
         for (std::uint32_t i = 0; i < n; ++i) {
             if (!countElement()) return false;
             Value& e = els.emplace_back();
@@ -723,7 +794,8 @@ bool AmfReader::amf3(int depth, Value& out) {
                 e.num_ = marker == A3VectorInt ? static_cast<double>(static_cast<std::int32_t>(u)) : u;
             }
         }
-        return done(Type::StrictArray, std::move(c));
+        setElements(out, els, from);
+        return done();
     }
     case A3VectorObject: {
         std::uint8_t fixedLength;
@@ -731,29 +803,32 @@ bool AmfReader::amf3(int depth, Value& out) {
         QString typeName;  // the element type's name
         if (!amf3String(typeName)) return false;
         if (n > size_ - pos_) return fail(QStringLiteral("AMF3 vector longer than its message"));
-        auto c = std::make_shared<Value::Complex>();
-        std::vector<Value>& els = c->elements;
-        els.reserve(reservable(n));
+        ElementList& els = elementList(depth);
+        const std::size_t from = els.size();
+        els.reserve(from + reservable(n));
         for (std::uint32_t i = 0; i < n; ++i) {
             if (!countElement()) return false;
             if (!amf3(depth + 1, els.emplace_back())) return false;
         }
-        return done(Type::StrictArray, std::move(c));
+        setElements(out, els, from);
+        return done();
     }
     case A3Dictionary: {
         std::uint8_t weakKeys;
         if (!byte(weakKeys)) return false;
         if (n > size_ - pos_) return fail(QStringLiteral("AMF3 dictionary longer than its message"));
-        auto c = std::make_shared<Value::Complex>();
+        MemberList& entries = memberList(depth);
+        const std::size_t from = entries.size();
         for (std::uint32_t i = 0; i < n; ++i) {
             if (!countElement()) return false;
             Value k;
             if (!amf3(depth + 1, k)) return false;
-            Member& m = c->members.emplace_back();
+            Member& m = entries.emplace_back();
             m.name = k.text();
             if (!amf3(depth + 1, m.value)) return false;
         }
-        return done(Type::EcmaArray, std::move(c));
+        setMembers(out, Type::EcmaArray, QString(), entries, from);
+        return done();
     }
     default: return fail(QStringLiteral("unsupported AMF3 marker 0x%1").arg(marker, 2, 16, QLatin1Char('0')));
     }
@@ -789,7 +864,7 @@ void AmfWriter::resetAmf3Tables() {
     traits_.clear();
 }
 
-void AmfWriter::amf0Members(const std::vector<Member>& members) {
+void AmfWriter::amf0Members(std::span<const Member> members) {
     for (const auto& m : members) {
         if (m.name.isEmpty()) continue;  // an empty key would read as the end marker
         writeShortString(m.name);
