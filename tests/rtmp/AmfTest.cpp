@@ -261,7 +261,7 @@ TEST(Amf, ToVariantForReceivers) {
 TEST(Amf, LargeNestedValuesSurviveBothEncodings) {
     // Lists and objects long enough to outgrow the decoder's first room for members and
     // elements, nested deeper than the depths it keeps at hand, with shared and mixed parts.
-    const V shared = obj({{"id", V::integer(7)}, {"tag", V::string("shared")}});
+    const V shared = obj({{"id", V::number(7)}, {"tag", V::string("shared")}});
     std::vector<V> users;
     for (int i = 0; i < 40; ++i) {
         std::vector<std::pair<QString, V>> m;
@@ -278,7 +278,8 @@ TEST(Amf, LargeNestedValuesSurviveBothEncodings) {
         users.push_back(obj(std::move(m)));
     }
     V deep = V::array(users);
-    for (int d = 0; d < 12; ++d) deep = obj({{"level", V::integer(d)}, {"inner", deep}, {"after", V::string("x")}});
+    // Numbers only: AMF0 has no integers.
+    for (int d = 0; d < 12; ++d) deep = obj({{"level", V::number(d)}, {"inner", deep}, {"after", V::string("x")}});
     for (auto codec : {+[](const V& x) { return decodeAmf0(encodeAmf0(x)); },
                        +[](const V& x) { return decodeAmf3(encodeAmf3(x)); }}) {
         auto back = codec(deep);

@@ -788,7 +788,7 @@ bool AmfReader::amf3Complex(int depth, std::uint8_t marker, Value& out) {
                 e.type_ = Type::Number;
                 readDouble(e.num_);
             } else {
-                std::uint32_t u;
+                std::uint32_t u = 0;  // the length was checked above
                 be32(u);
                 e.type_ = marker == A3VectorInt ? Type::Integer : Type::Number;
                 e.num_ = marker == A3VectorInt ? static_cast<double>(static_cast<std::int32_t>(u)) : u;
