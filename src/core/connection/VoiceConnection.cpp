@@ -9,8 +9,7 @@ using qv::rtmp::Value;
 VoiceConnection::~VoiceConnection() {
     *alive_ = false;
     if (baseConnection_) baseConnection_->successConnected().remove(this, &VoiceConnection::onBaseConnected);
-    if (subscribedLock_ && userSession_ && userSession_->lockSettings())
-        userSession_->lockSettings()->disableMicSignal().remove(this, &VoiceConnection::onDisableMic);
+    if (auto lock = subscribedLock_.lock()) lock->disableMicSignal().remove(this, &VoiceConnection::onDisableMic);
 }
 
 void VoiceConnection::init() {
@@ -18,9 +17,10 @@ void VoiceConnection::init() {
         baseConnection_->init(this);
         baseConnection_->successConnected().add(this, &VoiceConnection::onBaseConnected);
     }
-    if (userSession_ && userSession_->lockSettings()) {
-        userSession_->lockSettings()->disableMicSignal().add(this, &VoiceConnection::onDisableMic);
-        subscribedLock_ = true;
+    const auto session = userSession_.lock();
+    if (auto lock = session ? session->lockSettings() : nullptr) {
+        lock->disableMicSignal().add(this, &VoiceConnection::onDisableMic);
+        subscribedLock_ = lock;
     }
 }
 
@@ -37,7 +37,8 @@ void VoiceConnection::connect(std::shared_ptr<IConferenceParameters> parameters,
     parameters_ = std::move(parameters);
     listenOnly_ = listenOnly;
     if (!parameters_) return;
-    const bool oldServer = userSession_ && userSession_->version() == QLatin1String("0.9");
+    const auto session = userSession_.lock();
+    const bool oldServer = session && session->version() == QLatin1String("0.9");
     const QString callerId = oldServer ? parameters_->externUserID() : parameters_->internalUserID();
     callerName_ = encodeCallerName(callerId + QStringLiteral("-qvaID-") + parameters_->username());
     if (!baseConnection_) return;
@@ -50,8 +51,9 @@ void VoiceConnection::disconnect(bool userCommand) {
 }
 
 void VoiceConnection::onBaseConnected() {
-    if (userSession_ && userSession_->userList() && userSession_->userList()->me())
-        userSession_->userList()->me()->setListenOnly(listenOnly_);
+    const auto session = userSession_.lock();
+    if (session && session->userList() && session->userList()->me())
+        session->userList()->me()->setListenOnly(listenOnly_);
     call(listenOnly_);
 }
 
@@ -103,9 +105,10 @@ void VoiceConnection::successfullyJoinedVoiceConferenceCallback(const QString& p
 
 void VoiceConnection::onDisableMic(bool applies) {
     if (!applies || !callActive_) return;
-    if (userSession_ && userSession_->userList() && userSession_->userList()->me()) {
-        userSession_->userList()->me()->setVoiceJoined(false);
-        userSession_->userList()->me()->setListenOnly(true);
+    const auto session = userSession_.lock();
+    if (session && session->userList() && session->userList()->me()) {
+        session->userList()->me()->setVoiceJoined(false);
+        session->userList()->me()->setListenOnly(true);
     }
     if (shareMicrophoneSignal_) shareMicrophoneSignal_->dispatch(ShareMicrophoneOptions{false, true});
 }
