@@ -22,11 +22,15 @@ double threadSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// ffmpeg's own decoding time (user seconds) of a file, on one thread, output thrown away.
-double ffmpegSeconds(const QString& path) {
+// ffmpeg's own decoding time (user seconds) of a file, on one thread, output thrown away; with
+// frames > 0 only that many pictures (its start-up, measured to be taken off).
+double ffmpegSeconds(const QString& path, int frames = 0) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start("ffmpeg", {"-hide_banner", "-benchmark", "-threads", "1", "-i", path, "-f", "null", "-"});
+    QStringList args{"-hide_banner", "-benchmark", "-threads", "1", "-i", path};
+    if (frames > 0) args += {"-frames:v", QString::number(frames)};
+    args += {"-f", "null", "-"};
+    p.start("ffmpeg", args);
     if (!p.waitForFinished(300000)) return -1;
     const QString out = QString::fromUtf8(p.readAll());
     const auto m = QRegularExpression(QStringLiteral("utime=([0-9.]+)s")).match(out);
@@ -65,13 +69,14 @@ int main(int argc, char** argv) {
             }
             best = std::min(best, threadSeconds() - start);
         }
-        const double theirs = ffmpegSeconds(path);
-        if (frames == 0 || theirs <= 0) {
+        // ffmpeg's start-up and first picture are taken off, as ours has no start-up to time.
+        const double theirs = ffmpegSeconds(path) - ffmpegSeconds(path, 1);
+        if (frames < 2 || theirs <= 0) {
             std::fprintf(stderr, "no figure for %dx%d\n", size.width(), size.height());
             ++failures;
             continue;
         }
-        const double ours = best / frames * 1e6, ref = theirs / frames * 1e6;
+        const double ours = best / frames * 1e6, ref = theirs / (frames - 1) * 1e6;
         std::printf("%4dx%-5d %8d %14.1f %14.1f %8.2f\n", size.width(), size.height(), frames, ours, ref, ours / ref);
     }
     return failures ? 1 : 0;

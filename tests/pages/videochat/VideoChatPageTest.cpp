@@ -110,7 +110,11 @@ struct VideoChatPage : ::testing::Test {
         session->setVideoConnection(ctx.injector().get<IVideoConnection>());
         session->setUserId("me");
     }
-    ~VideoChatPage() override { close(); }
+    ~VideoChatPage() override {
+        close();
+        // The session and its video link hold each other.
+        session->setVideoConnection(nullptr);
+    }
 
     UserPtr add(const QString& id, const QString& name, const QString& streams = {}, bool presenter = false) {
         auto u = std::make_shared<User>();
