@@ -62,6 +62,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import meeting_http  # noqa: E402
 import rtmp_server  # noqa: E402
+import fake_video  # noqa: E402
 from meeting_certs import make_test_pki  # noqa: E402
 
 LOCAL_USER_ID = "u-local"
@@ -131,6 +132,7 @@ class Meeting:
         self.lock = threading.Lock()
         self.conference_links = []
         self.demo = None
+        self.webcams = None
 
     def note(self, entry):
         entry["kind"] = "rtmp"
@@ -243,6 +245,8 @@ class MeetingLink(rtmp_server.Link):
         if name == "createStream":
             self.result(txn, float(self.next_stream))
             self.next_stream += 1
+            return
+        if self.app == "video" and self.m.webcams and self.m.webcams.handle(self, name, args, sid):
             return
         handler = getattr(self, "app_" + (self.app or "none"), None)
         if handler:
@@ -586,7 +590,10 @@ def main():
     stop = threading.Event()
     if args.demo and port:
         meeting.demo = Demo(meeting, "%s://127.0.0.1:%d" % (scheme, port))
+        meeting.webcams = fake_video.Webcams()
+        meeting.webcams.make(meeting.demo.people)
         threading.Thread(target=meeting.demo.run, args=(args.tick, stop), daemon=True).start()
+        threading.Thread(target=meeting.webcams.rotate_presenter, args=(meeting.demo, stop), daemon=True).start()
 
     # Only _exit here: the handler can run while the main thread is inside finish() (its
     # standard input closed just before the SIGTERM), and taking an Event's lock again from
