@@ -18,3 +18,10 @@ target_sources(qv_core PRIVATE
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QV_CAMERA_AV REQUIRED IMPORTED_TARGET libavcodec libavutil libswscale)
 target_link_libraries(qv_core PRIVATE PkgConfig::QV_CAMERA_AV)
+# The device's cameras through Qt Multimedia, with the application root.
+find_package(Qt6 REQUIRED COMPONENTS Multimedia)
+target_sources(qv_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/QtCameraDevices.h
+  ${CMAKE_CURRENT_LIST_DIR}/QtCameraDevices.cpp
+)
+target_link_libraries(qv_ui PUBLIC Qt6::Multimedia)
