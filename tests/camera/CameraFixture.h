@@ -9,20 +9,18 @@
 #include <QTemporaryDir>
 #include <ostream>
 
-#include "Configurations.h"
 #include "command/ShareCameraSignal.h"
 #include "core/ISaveData.h"
 #include "core/VideoProfileManager.h"
 #include "core/camera/SyntheticCamera.h"
 #include "core/connection/IVideoConnection.h"
 #include "core/runtime/CameraPosition.h"
-#include "core/runtime/FakeLocalNotifications.h"
-#include "core/runtime/FakeRuntime.h"
 #include "core/services/IUsersService.h"
 #include "model/LockSettings.h"
 #include "model/User.h"
 #include "model/UserList.h"
 #include "model/UserSession.h"
+#include "support/PageContext.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -103,11 +101,9 @@ inline const char* kProfiles = R"(<?xml version="1.0" ?>
 </profiles>
 )";
 
-struct CameraWorld {
+struct CameraWorld : PageContext {
     static inline const QString kLocalId = QStringLiteral("w_1");
 
-    qv::di::Context ctx;
-    std::shared_ptr<UserSession> session;
     std::shared_ptr<IConferenceParameters> params;
     std::shared_ptr<MemoryStore> store;
     std::shared_ptr<WebcamCallsService> service;
@@ -117,17 +113,10 @@ struct CameraWorld {
     UserPtr me;
 
     explicit CameraWorld(bool zelto = false, bool record = false, const QString& version = QStringLiteral("2.0")) {
-        installConfigurations(ctx);
-        ctx.injector().mapShared<IRuntime, FakeRuntime>();
-        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
-        ctx.start();
         auto& in = ctx.injector();
-        in.mapShared<IUsersService, WebcamCallsService>();
-        in.mapShared<ISaveData, MemoryStore>();
-        session = std::dynamic_pointer_cast<UserSession>(in.get<IUserSession>());
+        service = replaceService<IUsersService, WebcamCallsService>();
+        store = replaceService<ISaveData, MemoryStore>();
         params = in.get<IConferenceParameters>();
-        store = std::dynamic_pointer_cast<MemoryStore>(in.get<ISaveData>());
-        service = std::dynamic_pointer_cast<WebcamCallsService>(in.get<IUsersService>());
         cameras = std::dynamic_pointer_cast<SyntheticCameraDevices>(in.get<ICameraDevices>());
         session->setUserId(kLocalId);
         session->setVersion(version);
@@ -145,7 +134,6 @@ struct CameraWorld {
         video = in.get<IVideoConnection>();
         session->setVideoConnection(video);
     }
-    CameraWorld(const CameraWorld&) = delete;
 
     void joined() { session->successJoiningMeetingSignal().dispatch(); }
     void share(bool on, const QString& position = CameraPosition::FRONT) {

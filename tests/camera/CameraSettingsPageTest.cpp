@@ -47,21 +47,14 @@ public:
 
 struct Page : CameraWorld {
     FakeCameraSettingsView view;
-    std::shared_ptr<UserUISession> ui;
-    std::shared_ptr<MainParts> parts;
     std::vector<std::shared_ptr<VideoProfile>> qualities;
     bool open = false;
 
     explicit Page(bool zelto = false) : CameraWorld(zelto) {
         auto& in = ctx.injector();
-        ui = std::dynamic_pointer_cast<UserUISession>(in.get<IUserUISession>());
-        parts = std::dynamic_pointer_cast<MainParts>(in.get<IMain>());
-        if (auto texts = std::dynamic_pointer_cast<ResourceManager>(in.get<IResourceManager>())) {
-            texts->setLocaleChain({QStringLiteral("en_US")});
-            texts->loadBundle(sourceDir() + QStringLiteral("/src/assets/i18n"));
-        }
+        englishTexts();
         in.get<CameraQualitySignal>()->add([this](const std::shared_ptr<VideoProfile>& p) { qualities.push_back(p); });
-        stage(360, 640);
+        phone();
         joined();
     }
     ~Page() { close(); }
@@ -74,19 +67,6 @@ struct Page : CameraWorld {
     void close() {
         if (open) ctx.mediators().viewRemoved(&view);
         open = false;
-    }
-    void stage(double w, double h) {
-        std::dynamic_pointer_cast<FakeRuntime>(ctx.injector().get<IRuntime>())->dpi = 160;
-        parts->reportRootSize(w, h, false);
-        QCoreApplication::processEvents();
-    }
-    QString text(const char* key) {
-        return ctx.injector().get<IResourceManager>()->getString("resources", QString::fromLatin1(key));
-    }
-    Lines pages() const {
-        Lines out;
-        for (const auto& e : ui->stack()) out.push_back(e.value);
-        return out;
     }
     // "start swap rotate list": 1 for enabled.
     QString enabled() const {
