@@ -77,7 +77,9 @@ void QtCamera::onFrame(const QVideoFrame& frame) {
     deliver(f);
 }
 
-QtCameraDevices::QtCameraDevices() {
+void QtCameraDevices::find() const {
+    if (found_) return;
+    found_ = true;
     const auto inputs = QMediaDevices::videoInputs();
     if (inputs.isEmpty()) {
         fallback_ = std::make_unique<SyntheticCameraDevices>();
@@ -92,12 +94,19 @@ QtCameraDevices::QtCameraDevices() {
     }
 }
 
+int QtCameraDevices::count() const {
+    find();
+    return fallback_ ? fallback_->count() : int(cameras_.size());
+}
+
 std::shared_ptr<Camera> QtCameraDevices::camera(int index) {
+    find();
     if (fallback_) return fallback_->camera(index);
     return index >= 0 && index < cameras_.size() ? cameras_[index] : nullptr;
 }
 
 std::shared_ptr<Camera> QtCameraDevices::defaultCamera() {
+    find();
     if (fallback_) return fallback_->defaultCamera();
     return cameras_.isEmpty() ? nullptr : cameras_[defaultIndex_];
 }

@@ -42,10 +42,8 @@ private:
 
 class QtCameraDevices : public ICameraDevices {
 public:
-    QtCameraDevices();
-
     bool isSupported() const override { return true; }
-    int count() const override { return fallback_ ? fallback_->count() : int(cameras_.size()); }
+    int count() const override;
     std::shared_ptr<Camera> camera(int index) override;
     std::shared_ptr<Camera> defaultCamera() override;
     // Desktop systems grant the camera to the application as a whole.
@@ -54,8 +52,13 @@ public:
     qv::Signal<CameraPermission>& permissionChanged() override { return permissionChanged_; }
 
 private:
-    QList<std::shared_ptr<Camera>> cameras_;
-    int defaultIndex_ = 0;
-    std::unique_ptr<SyntheticCameraDevices> fallback_;
+    // The devices are looked for at the first question, not when the wiring is made (its
+    // start-up check makes one of everything).
+    void find() const;
+
+    mutable bool found_ = false;
+    mutable QList<std::shared_ptr<Camera>> cameras_;
+    mutable int defaultIndex_ = 0;
+    mutable std::unique_ptr<SyntheticCameraDevices> fallback_;
     qv::Signal<CameraPermission> permissionChanged_;
 };
