@@ -79,7 +79,9 @@ TEST(CameraInterop, PublishedStreamsReadBackWithNamePrefixSizeRateAndCodec) {
         EXPECT_EQ(got.height, c.expected.height);
         EXPECT_EQ(got.frameRate, c.expected.frameRate);
         EXPECT_GE(got.frames, 15) << "the frames decode";
-        if (c.prefix.isEmpty()) EXPECT_FALSE(QFileInfo::exists(nginx.recorded("rotate_right%2F" + name)));
+        if (c.prefix.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(nginx.recorded("rotate_right%2F" + name)));
+        }
         w.video->disconnect(true);
     }
 }

@@ -109,7 +109,9 @@ TEST(CameraSettingsUi, PageWithTheTestPatternPreview) {
         ASSERT_NE(preview, nullptr);
         // The medium profile is 4:3; the box keeps it and spans the width on a phone.
         EXPECT_NEAR(preview->width() / preview->height(), 4.0 / 3.0, 0.01);
-        if (s.w < s.h) EXPECT_NEAR(preview->width(), s.w, 1);
+        if (s.w < s.h) {
+            EXPECT_NEAR(preview->width(), s.w, 1);
+        }
         EXPECT_EQ(sc.shown("rotateCameraButton") != nullptr, s.zelto);
         ASSERT_NE(sc.shown("cameraProfile_1"), nullptr);
         QTest::qWait(200);

@@ -21,7 +21,8 @@ VideoConnection::~VideoConnection() {
 
 void VideoConnection::unsubscribe() {
     if (baseConnection_) baseConnection_->successConnected().remove(this, &VideoConnection::onBaseConnected);
-    if (userSession_) userSession_->successJoiningMeetingSignal().remove(this, &VideoConnection::onJoined);
+    if (auto session = userSession_.lock())
+        session->successJoiningMeetingSignal().remove(this, &VideoConnection::onJoined);
     if (lockSettings_) lockSettings_->disableCamSignal().remove(this, &VideoConnection::onCameraLock);
 }
 
@@ -30,9 +31,9 @@ void VideoConnection::init() {
         baseConnection_->init(this);
         baseConnection_->successConnected().add(this, &VideoConnection::onBaseConnected);
     }
-    if (userSession_) {
-        userSession_->successJoiningMeetingSignal().add(this, &VideoConnection::onJoined);
-        lockSettings_ = userSession_->lockSettings();
+    if (auto session = userSession_.lock()) {
+        session->successJoiningMeetingSignal().add(this, &VideoConnection::onJoined);
+        lockSettings_ = session->lockSettings();
         if (lockSettings_) lockSettings_->disableCamSignal().add(this, &VideoConnection::onCameraLock);
     }
 }
@@ -43,9 +44,10 @@ qv::rtmp::NetConnection* VideoConnection::connection() {
 
 void VideoConnection::connect() {
     if (!baseConnection_) return;
+    auto session = userSession_.lock();
     baseConnection_->connect(uri_,
                              {Value::string(conferenceParameters_ ? conferenceParameters_->meetingID() : QString()),
-                              Value::string(userSession_ ? userSession_->userId() : QString())});
+                              Value::string(session ? session->userId() : QString())});
 }
 
 void VideoConnection::disconnect(bool userCommand) {
@@ -80,7 +82,8 @@ QString VideoConnection::publishName(const QString& name, int rotation) {
 }
 
 void VideoConnection::onJoined() {
-    auto manager = userSession_ ? userSession_->videoProfileManager() : nullptr;
+    auto session = userSession_.lock();
+    auto manager = session ? session->videoProfileManager() : nullptr;
     const QVariant quality = saveData_ ? saveData_->read(ISaveData::CAMERA_QUALITY) : QVariant();
     std::shared_ptr<VideoProfile> profile;
     if (manager && quality.isValid()) profile = manager->getVideoProfileById(quality.toString());
@@ -97,7 +100,8 @@ void VideoConnection::onCameraLock(bool applies) {
     if (!applies || !shareCameraSignal_) return;
     // Nothing to stop while nothing is published: an unshare of no stream would only be noise
     // on the conference.
-    auto me = userSession_ && userSession_->userList() ? userSession_->userList()->me() : nullptr;
+    auto session = userSession_.lock();
+    auto me = session && session->userList() ? session->userList()->me() : nullptr;
     if (!publishing() && !(me && me->hasStream())) return;
     shareCameraSignal_->dispatch(false, QString());
 }

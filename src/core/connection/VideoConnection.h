@@ -69,7 +69,8 @@ private:
     void unsubscribe();
 
     std::shared_ptr<IBaseConnection> baseConnection_;
-    std::shared_ptr<IUserSession> userSession_;
+    // Not owned: the session owns this link, and the two must not keep each other alive.
+    std::weak_ptr<IUserSession> userSession_;
     std::shared_ptr<IConferenceParameters> conferenceParameters_;
     std::shared_ptr<ISaveData> saveData_;
     std::shared_ptr<ShareCameraSignal> shareCameraSignal_;
