@@ -9,6 +9,7 @@
 #include "command/ShareCameraCommand.h"
 #include "command/ShareMicrophoneCommand.h"
 #include "core/SaveData.h"
+#include "core/camera/SyntheticCamera.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/DeskshareConnection.h"
 #include "core/connection/QuorviaConnection.h"
@@ -48,6 +49,8 @@ void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
     // Without a display there is nothing to render slides with; the application root maps
     // its own renderer.
     in.mapShared<ISlideRendererFactory, NoSlideRendererFactory>();
+    // The test-pattern cameras, for tests and tools; the application root maps the device's.
+    in.mapShared<ICameraDevices, SyntheticCameraDevices>();
     in.mapPerInjection<IBaseConnection, BaseConnection>();
     in.mapPerInjection<IVoiceConnection, VoiceConnection>();
     in.mapPerInjection<ILoginService, LoginService>();

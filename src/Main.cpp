@@ -6,6 +6,7 @@
 
 #include "Configurations.h"
 #include "core/VideoProfile.h"
+#include "core/camera/QtCameraDevices.h"
 #include "core/resources/ResourceManager.h"
 #include "core/runtime/DesktopNotifications.h"
 #include "core/runtime/InvocationChannel.h"
@@ -24,6 +25,7 @@ Main::Main(QObject* parent)
     : QObject(parent),
       mapRuntime_([](qv::di::Injector& in) { in.mapShared<IRuntime, QtRuntime>(); }),
       mapNotifications_([](qv::di::Injector& in) { in.mapShared<ILocalNotifications, DesktopNotifications>(); }),
+      mapCameras_([](qv::di::Injector& in) { in.mapShared<ICameraDevices, QtCameraDevices>(); }),
       context_(std::make_unique<qv::di::Context>()) {}
 
 Main::~Main() {
@@ -73,6 +75,7 @@ void Main::setupContext() {
     // notifications and the slide renderer with the rest of the wiring.
     mapRuntime_(context_->injector());
     mapNotifications_(context_->injector());
+    mapCameras_(context_->injector());
     context_->injector().mapShared<ISlideRendererFactory, SwfSlideRendererFactory>();
     context_->start();
     runtime_ = context_->injector().get<IRuntime>();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/camera/ICameraDevices.h"
 #include "core/runtime/ILocalNotifications.h"
 #include "core/runtime/IRuntime.h"
 #include "qv/di/Context.h"
@@ -36,6 +37,12 @@ public:
     template <class N>
     void useNotifications() {
         mapNotifications_ = [](qv::di::Injector& in) { in.mapShared<ILocalNotifications, N>(); };
+    }
+    // The cameras: the device's (the test pattern where it has none) unless a test chooses
+    // others before start().
+    template <class D>
+    void useCameras() {
+        mapCameras_ = [](qv::di::Injector& in) { in.mapShared<ICameraDevices, D>(); };
     }
 
     // Context, logging, soft-keyboard resizing and locales, in that order; then the shell's
@@ -70,6 +77,7 @@ private:
 
     std::function<void(qv::di::Injector&)> mapRuntime_;
     std::function<void(qv::di::Injector&)> mapNotifications_;
+    std::function<void(qv::di::Injector&)> mapCameras_;
     std::unique_ptr<qv::di::Context> context_;
     std::shared_ptr<IRuntime> runtime_;
     std::shared_ptr<MainParts> parts_;

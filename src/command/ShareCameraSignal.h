@@ -1,8 +1,3 @@
 #pragma once
-
-#include <QString>
-#include <memory>
-
-#include "qv/signals/Signal.h"
-
-class ShareCameraSignal : public qv::Signal<bool, QString> {};
+// The video link fires this signal itself (the camera lock), so it lives with the link.
+#include "core/connection/ShareCameraSignal.h"

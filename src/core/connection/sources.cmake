@@ -5,6 +5,7 @@ target_sources(qv_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/QuorviaConnection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SharingConnection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoConnection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShareCameraSignal.h
   ${CMAKE_CURRENT_LIST_DIR}/VoiceConnection.cpp
 )
 # Every server link is an RTMP connection of our own library.
