@@ -8,6 +8,10 @@ target_sources(qv_core PRIVATE
 target_sources(qv_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MenuButtonsView.h
   ${CMAKE_CURRENT_LIST_DIR}/PushToTalkButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/VideoView.h
+  ${CMAKE_CURRENT_LIST_DIR}/VideoView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoftwarePicture.h
+  ${CMAKE_CURRENT_LIST_DIR}/SoftwarePicture.cpp
 )
 qv_add_qml(
   ${CMAKE_CURRENT_LIST_DIR}/MenuButtons.qml
