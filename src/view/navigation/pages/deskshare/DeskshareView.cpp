@@ -1,5 +1,6 @@
 #include "view/navigation/pages/deskshare/DeskshareView.h"
 
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 DeskshareView::~DeskshareView() {
@@ -19,7 +20,7 @@ void DeskshareView::startStream(qv::rtmp::NetConnection* connection, const QStri
                                 const QString& userId, double streamWidth, double streamHeight) {
     stopStream();
     QQuickItem* box = area_ ? area_.data() : this;
-    player_ = new DeskshareVideoView(box);
+    player_ = new DeskshareVideoView(qmlEngine(this), box);
     player_->setSize(box->size());
     // The box's top edge on the top-level item: below the top bar on every runtime, as the page
     // is laid out.
