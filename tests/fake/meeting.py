@@ -7,7 +7,8 @@ Tests:
     meeting.py --scenario ok --log LOG.json [--http-port 0|N|off] [--https-port 0|N|off]
                [--rtmp-port 0|N] [--tls-dir DIR] [--set KEY=VALUE ...]
 
-Demo (a small live meeting to join by hand; the later pages show it):
+Demo (a small live meeting to join by hand; the later pages show it; screenshare_demo.py adds
+a shared screen that comes and goes):
     meeting.py --demo [--log LOG.json]
 
 It prints one JSON line when ready: the ports in use ("http", "https", "rtmp"), the CA file the
@@ -62,6 +63,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import meeting_http  # noqa: E402
 import rtmp_server  # noqa: E402
+import screenshare_demo  # noqa: E402
 from meeting_certs import make_test_pki  # noqa: E402
 
 LOCAL_USER_ID = "u-local"
@@ -131,6 +133,7 @@ class Meeting:
         self.lock = threading.Lock()
         self.conference_links = []
         self.demo = None
+        self.screen = None
 
     def note(self, entry):
         entry["kind"] = "rtmp"
@@ -244,6 +247,8 @@ class MeetingLink(rtmp_server.Link):
             self.result(txn, float(self.next_stream))
             self.next_stream += 1
             return
+        if name == "play" and self.app == "screenshare" and self.m.screen:
+            return self.m.screen.play(self, sid, args)
         handler = getattr(self, "app_" + (self.app or "none"), None)
         if handler:
             handler(name, txn, args)
@@ -330,6 +335,8 @@ class MeetingLink(rtmp_server.Link):
             self.result(txn)
 
     def app_screenshare(self, name, txn, args):
+        if self.m.screen and self.m.screen.on_call(self, name, txn, args):
+            return
         self.result(txn)
         if name == "screenshare.isScreenSharing":
             self.message("isSharingScreenRequestResponse", {"sharing": False, "streamId": "", "width": 0,
@@ -342,6 +349,8 @@ class MeetingLink(rtmp_server.Link):
             with self.m.lock:
                 if self in self.m.conference_links:
                     self.m.conference_links.remove(self)
+            if self.m.screen:
+                self.m.screen.forget(self)
 
 
 # ---- demo ------------------------------------------------------------------------------------
@@ -587,6 +596,8 @@ def main():
     if args.demo and port:
         meeting.demo = Demo(meeting, "%s://127.0.0.1:%d" % (scheme, port))
         threading.Thread(target=meeting.demo.run, args=(args.tick, stop), daemon=True).start()
+        meeting.screen = screenshare_demo.ScreenShare(meeting, args.tick)
+        meeting.screen.start(stop)
 
     # Only _exit here: the handler can run while the main thread is inside finish() (its
     # standard input closed just before the SIGTERM), and taking an Event's lock again from

@@ -3,6 +3,8 @@
 // the message once the share stops. PNGs land in <build>/screens.
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QMap>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -11,10 +13,13 @@
 
 #include "Main.h"
 #include "core/connection/BaseConnection.h"
+#include "core/connection/IScreenshareConnection.h"
 #include "core/connection/ScreenshareConnection.h"
+#include "core/services/IScreenshareService.h"
 #include "core/shell/MainParts.h"
 #include "model/UserSession.h"
 #include "model/UserUISession.h"
+#include "support/FakeMeetingServer.h"
 #include "support/Nginx.h"
 #include "support/TestPaths.h"
 #include "view/navigation/pages/PagesENUM.h"
@@ -147,6 +152,101 @@ TEST_P(DeskshareUi, PlaysTheSharedScreenWithThePointerThenShowsTheMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DeskshareUi,
+                         testing::Values(Layout{"phone", 360, 640}, Layout{"tablet-landscape", 1280, 800}),
+                         [](const auto& i) {
+                             std::string n = i.param.name;
+                             for (char& c : n)
+                                 if (c == '-') c = '_';
+                             return n;
+                         });
+
+namespace {
+class DeskshareDemoUi : public testing::TestWithParam<Layout> {};
+}  // namespace
+
+// The demo meeting's screen-share application: nothing shared at first, then the presenter's
+// screen with the pointer moving over it, answered pings, and the message again once it stops.
+TEST_P(DeskshareDemoUi, TheDemoMeetingsSharedScreenComesAndGoes) {
+    const Layout& l = GetParam();
+    FakeMeetingServer::Options o;
+    o.script = "meeting.py";
+    o.httpsPort = "off";
+    o.extraArgs = {"--demo", "--watch-stdin", "--tick", "0.8"};
+    FakeMeetingServer demo(o);
+    ASSERT_TRUE(demo.started()) << demo.error().toStdString();
+
+    qputenv("QV_SCREEN_DPI", "160");
+    Main root;
+    root.start();
+    QQuickWindow* window = root.window();
+    ASSERT_NE(window, nullptr);
+    window->resize(l.w, l.h);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto& in = root.context().injector();
+    auto session = in.get<IUserSession>();
+    auto ui = in.get<IUserUISession>();
+    // As the join does on a server of this version: the screen-share link, then the service on it.
+    auto link = in.get<IScreenshareConnection>();
+    bool up = false;
+    link->successConnected().add([&] { up = true; });
+    link->setApplicationURI(QStringLiteral("rtmp://127.0.0.1:%1/screenshare/demo").arg(demo.rtmpPort()));
+    link->connect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return up; }, 5000));
+    session->setVersion("2.0");
+    session->setDeskshareConnection(link);
+    in.get<IScreenshareService>()->setupMessageSenderReceiver();
+    root.parts().topActionBar().setVisibility(true);
+    root.parts().bottomMenu().setVisibility(true);
+    ui->pushPage(PagesENUM::DESKSHARE);
+    auto* page = window->findChild<DeskshareView*>();
+    ASSERT_NE(page, nullptr);
+    QQuickItem* message = window->findChild<QQuickItem*>("noDeskshareMessage0");
+    ASSERT_NE(message, nullptr);
+    ASSERT_FALSE(link->isStreaming());
+    QTest::qWait(300);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(page->player(), nullptr);
+    EXPECT_TRUE(window->grabWindow().save(screensDir() + QStringLiteral("/deskshare-demo-none-%1.png").arg(l.name)));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isStreaming(); }, 30000));
+    EXPECT_EQ(link->streamId(), "demo-screen");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return page->player() && page->player()->framesShown() >= 5 && page->player()->pointer() &&
+                   page->player()->pointer()->isVisible();
+        },
+        6000));
+    QTest::qWait(300);
+    EXPECT_FALSE(message->isVisible());
+    QQuickItem* surface = page->player()->video();
+    ASSERT_NE(surface, nullptr);
+    const QRectF picture(surface->x(), surface->y(), surface->width(), surface->height());
+    EXPECT_TRUE(picture.contains(page->player()->pointer()->position()));
+    const QImage shown = window->grabWindow();
+    EXPECT_TRUE(shown.save(screensDir() + QStringLiteral("/deskshare-demo-%1.png").arg(l.name)));
+    EXPECT_GE(colours(shown, picture), 6);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->isStreaming(); }, 15000));
+    QTest::qWait(300);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(page->player(), nullptr);
+    // Each ping of the share was answered once.
+    QMap<QString, int> pongs;
+    for (const auto& v : demo.requests()) {
+        const QJsonObject e = v.toObject();
+        if (e["name"].toString() == "screenshare.screenShareClientPongMessage")
+            ++pongs[QJsonDocument(e["args"].toArray()).toJson(QJsonDocument::Compact)];
+    }
+    EXPECT_GE(pongs.size(), 3);
+    for (auto it = pongs.begin(); it != pongs.end(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+
+    ui->popPage();
+    link->disconnect(true);
+    session->setDeskshareConnection(nullptr);
+    qunsetenv("QV_SCREEN_DPI");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DeskshareDemoUi,
                          testing::Values(Layout{"phone", 360, 640}, Layout{"tablet-landscape", 1280, 800}),
                          [](const auto& i) {
                              std::string n = i.param.name;
