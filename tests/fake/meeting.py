@@ -46,6 +46,7 @@ Scenarios (each a branch of the client's road into the meeting):
     video_refused          the video application rejects the connect
     drop_later             the conference link is closed some time after the participant list
     meeting_ends           "meetingEnded" some time after the participant list
+    screen_shared          a screen is shared when the client asks; a ping of its share follows
 """
 
 import argparse
@@ -104,6 +105,7 @@ SCENARIOS = {
     "video_refused": {"refuse": ["video"]},
     "drop_later": {"after_users": "drop"},
     "meeting_ends": {"after_users": "end"},
+    "screen_shared": {"screen_shared": True},
 }
 
 PHONE_DEFAULTS = {"autoJoin": "false", "skipCheck": "false", "forceListenOnly": "false"}
@@ -338,7 +340,12 @@ class MeetingLink(rtmp_server.Link):
         if self.m.screen and self.m.screen.on_call(self, name, txn, args):
             return
         self.result(txn)
-        if name == "screenshare.isScreenSharing":
+        if name == "screenshare.isScreenSharing" and self.m.k.get("screen_shared"):
+            self.message("isSharingScreenRequestResponse", {"sharing": True, "streamId": "scr-1", "width": 800,
+                                                            "height": 600, "url": "", "session": "s-1"})
+            ping = {"meetingId": "mid-183f", "session": "s-1", "timestamp": round(time.time() * 1000)}
+            self.m.later(lambda: self.message("screenShareClientPingMessage", ping))
+        elif name == "screenshare.isScreenSharing":
             self.message("isSharingScreenRequestResponse", {"sharing": False, "streamId": "", "width": 0,
                                                             "height": 0, "url": "", "session": ""})
 
