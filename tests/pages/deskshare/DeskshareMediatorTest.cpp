@@ -4,16 +4,10 @@
 
 #include <QJsonObject>
 
-#include "Configurations.h"
 #include "core/connection/DeskshareConnection.h"
 #include "core/connection/ScreenshareConnection.h"
-#include "core/resources/IResourceManager.h"
-#include "core/runtime/FakeLocalNotifications.h"
-#include "core/runtime/FakeRuntime.h"
-#include "core/shell/MainParts.h"
 #include "model/IConferenceParameters.h"
-#include "model/IUserSession.h"
-#include "model/UserUISession.h"
+#include "support/PageContext.h"
 #include "view/navigation/pages/deskshare/DesksharePointer.h"
 #include "view/navigation/pages/deskshare/IDeskshareView.h"
 
@@ -48,38 +42,20 @@ public:
     QStringList log;
 };
 
-// Texts by their keys, so that the page is seen to ask for the right one.
-class KeyTexts : public IResourceManager {
-public:
-    QString getString(const QString& bundle, const QString& key) const override { return bundle + ":" + key; }
-    QStringList localeChain() const override { return {QStringLiteral("en_US")}; }
-};
-
-struct DesksharePage : ::testing::Test {
-    qv::di::Context ctx;
-    std::shared_ptr<IUserSession> session;
-    std::shared_ptr<MainParts> parts;
-    std::shared_ptr<IUserUISession> ui;
+struct DesksharePage : ::testing::Test, PageContext {
     std::shared_ptr<ScreenshareConnection> screen = std::make_shared<ScreenshareConnection>();
     std::shared_ptr<DeskshareConnection> desk = std::make_shared<DeskshareConnection>();
     FakeDeskshareView view;
-    QStringList pages;
+    QStringList changes;
 
     DesksharePage() {
-        installConfigurations(ctx);
-        ctx.injector().mapShared<IRuntime, FakeRuntime>();
-        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
-        ctx.start();
-        ctx.injector().mapShared<IResourceManager, KeyTexts>();
-        session = ctx.injector().get<IUserSession>();
-        parts = std::dynamic_pointer_cast<MainParts>(ctx.injector().get<IMain>());
-        ui = ctx.injector().get<IUserUISession>();
+        englishTexts();
         ctx.injector().get<IConferenceParameters>()->load(QJsonObject{{"room", "r-183f"}, {"meetingID", "m1"}});
         session->setVersion(QStringLiteral("2.0"));
         session->setDeskshareConnection(screen);
         ui->pageChangedSignal().add([this](std::optional<QString> top, bool fromPop, int) {
-            pages << (fromPop ? QStringLiteral("pop:") : QStringLiteral("push:")) +
-                         top.value_or(QStringLiteral("none"));
+            changes << (fromPop ? QStringLiteral("pop:") : QStringLiteral("push:")) +
+                           top.value_or(QStringLiteral("none"));
         });
     }
     ~DesksharePage() override {
@@ -112,7 +88,7 @@ TEST_F(DesksharePage, PlaysWhileAScreenIsSharedAndShowsTheMessageOtherwise) {
     // Nothing shared yet: the message, and no player.
     EXPECT_TRUE(view.message.shows());
     EXPECT_TRUE(view.log.isEmpty());
-    EXPECT_EQ(parts->pageName().text(), QStringLiteral("resources:deskshare.title"));
+    EXPECT_EQ(parts->pageName().text(), QStringLiteral("Shared desktop"));
     EXPECT_FALSE(parts->backBtn().visible());
     EXPECT_TRUE(parts->profileBtn().visible());
 
@@ -168,14 +144,14 @@ TEST_F(DesksharePage, AResizeRebuildsThePageOnlyWhileItIsOnTop) {
     ui->pushPage(QStringLiteral("participants"));
     ui->pushPage(QStringLiteral("Deskshare"));
     open();
-    pages.clear();
+    changes.clear();
     parts->stageResizeSignal().dispatch();
-    EXPECT_EQ(pages, (QStringList{"pop:participants", "push:Deskshare"}));
-    pages.clear();
+    EXPECT_EQ(changes, (QStringList{"pop:participants", "push:Deskshare"}));
+    changes.clear();
     ui->pushPage(QStringLiteral("chat"));
-    pages.clear();
+    changes.clear();
     parts->stageResizeSignal().dispatch();
-    EXPECT_TRUE(pages.isEmpty());
+    EXPECT_TRUE(changes.isEmpty());
 }
 
 TEST(DesksharePointer, PlacementOverTheFittedPicture) {
