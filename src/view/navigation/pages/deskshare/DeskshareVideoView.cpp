@@ -30,6 +30,7 @@ void DeskshareVideoView::addMouseToStage(QQmlComponent* pointerComponent) {
         return;
     }
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(this);  // goes with the player at the latest
     item->setParentItem(stage);
     item->setZ(kPointerZ);
     item->setVisible(false);  // until the first location
