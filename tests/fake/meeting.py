@@ -64,6 +64,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import meeting_http  # noqa: E402
 import rtmp_server  # noqa: E402
+import fake_video  # noqa: E402
 import screenshare_demo  # noqa: E402
 from meeting_certs import make_test_pki  # noqa: E402
 
@@ -135,6 +136,7 @@ class Meeting:
         self.lock = threading.Lock()
         self.conference_links = []
         self.demo = None
+        self.webcams = None
         self.screen = None
 
     def note(self, entry):
@@ -248,6 +250,8 @@ class MeetingLink(rtmp_server.Link):
         if name == "createStream":
             self.result(txn, float(self.next_stream))
             self.next_stream += 1
+            return
+        if self.app == "video" and self.m.webcams and self.m.webcams.handle(self, name, args, sid):
             return
         if name == "play" and self.app == "screenshare" and self.m.screen:
             return self.m.screen.play(self, sid, args)
@@ -602,7 +606,10 @@ def main():
     stop = threading.Event()
     if args.demo and port:
         meeting.demo = Demo(meeting, "%s://127.0.0.1:%d" % (scheme, port))
+        meeting.webcams = fake_video.Webcams()
+        meeting.webcams.make(meeting.demo.people)
         threading.Thread(target=meeting.demo.run, args=(args.tick, stop), daemon=True).start()
+        threading.Thread(target=meeting.webcams.rotate_presenter, args=(meeting.demo, stop), daemon=True).start()
         meeting.screen = screenshare_demo.ScreenShare(meeting, args.tick)
         meeting.screen.start(stop)
 
