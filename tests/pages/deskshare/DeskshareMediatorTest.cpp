@@ -31,6 +31,7 @@ public:
         log << QStringLiteral("start %1 %2x%3%4%5").arg(stream).arg(w).arg(h).arg(userName).arg(userId);
     }
     ViewLabel& noDeskshareMessage() override { return message; }
+    void setRuntimeVersion(const QString& v) override { runtimeVersion = v; }
     void changeMouseLocation(double x, double y) override {
         if (playing) log << QStringLiteral("pointer %1,%2").arg(x).arg(y);
     }
@@ -38,6 +39,7 @@ public:
     ViewPart group;
     ViewLabel message;
     bool playing = false;
+    QString runtimeVersion;
     qv::rtmp::NetConnection* connection = nullptr;
     QStringList log;
 };
@@ -84,6 +86,7 @@ struct DesksharePage : ::testing::Test, PageContext {
 TEST_F(DesksharePage, PlaysWhileAScreenIsSharedAndShowsTheMessageOtherwise) {
     parts->backBtn().setVisible(true);
     parts->profileBtn().setVisible(false);
+    runtime->runtime = QStringLiteral("IOS 17.2");
     open();
     // Nothing shared yet: the message, and no player.
     EXPECT_TRUE(view.message.shows());
@@ -91,6 +94,7 @@ TEST_F(DesksharePage, PlaysWhileAScreenIsSharedAndShowsTheMessageOtherwise) {
     EXPECT_EQ(parts->pageName().text(), QStringLiteral("Shared desktop"));
     EXPECT_FALSE(parts->backBtn().visible());
     EXPECT_TRUE(parts->profileBtn().visible());
+    EXPECT_EQ(view.runtimeVersion, QStringLiteral("IOS 17.2"));
 
     screen->mouseLocationChangedSignal().dispatch(1, 1);  // nothing plays: nothing to place
     share(*screen, QStringLiteral("scr-1"), 1280, 720);

@@ -22,6 +22,7 @@ void DeskshareView::startStream(qv::rtmp::NetConnection* connection, const QStri
     QQuickItem* box = area_ ? area_.data() : this;
     player_ = new DeskshareVideoView(qmlEngine(this), box);
     player_->setSize(box->size());
+    player_->setRuntimeVersion(runtimeVersion_);
     // The box's top edge on the top-level item: below the top bar on every runtime, as the page
     // is laid out.
     const double top = box->mapToScene(QPointF(0, 0)).y();

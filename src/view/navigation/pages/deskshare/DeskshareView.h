@@ -36,6 +36,7 @@ public:
     ViewLabel& noDeskshareMessage() override { return message_; }
     void changeMouseLocation(double x, double y) override;
     void rotationHandler(const QString& orientation) override;
+    void setRuntimeVersion(const QString& v) override { runtimeVersion_ = v; }
 
     DeskshareVideoView* player() const { return player_; }
 
@@ -48,4 +49,5 @@ private:
     QPointer<DeskshareVideoView> player_;
     ViewPart group_;
     ViewLabel message_;
+    QString runtimeVersion_;
 };

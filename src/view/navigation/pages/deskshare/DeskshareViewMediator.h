@@ -4,6 +4,7 @@
 
 #include "core/connection/IDeskshareConnection.h"
 #include "core/resources/IResourceManager.h"
+#include "core/runtime/IRuntime.h"
 #include "core/shell/IMain.h"
 #include "model/IConferenceParameters.h"
 #include "model/IUserSession.h"
@@ -22,9 +23,11 @@ public:
         conferenceParameters = in.get<IConferenceParameters>();
         main = in.get<IMain>();
         resources = in.get<IResourceManager>();
+        runtime = in.get<IRuntime>();
     }
 
     void initialize() override {
+        view->setRuntimeVersion(runtime->runtimeVersion());
         link = userSession->deskshareConnection();
         // Nothing is played while nothing is shared: the last share's stream may be gone, and
         // a player of no stream would only cover the message.
@@ -83,6 +86,7 @@ private:
     std::shared_ptr<IConferenceParameters> conferenceParameters;
     std::shared_ptr<IMain> main;
     std::shared_ptr<IResourceManager> resources;
+    std::shared_ptr<IRuntime> runtime;
     // The link the page follows; the session's may change while the page is up.
     std::shared_ptr<IDeskshareConnection> link;
 };

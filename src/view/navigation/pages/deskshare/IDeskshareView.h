@@ -20,4 +20,6 @@ public:
     virtual ViewLabel& noDeskshareMessage() = 0;
     // The presenter's pointer, in pixels of the shared picture.
     virtual void changeMouseLocation(double x, double y) = 0;
+    // The runtime's version text, which decides the name a player plays a stream under.
+    virtual void setRuntimeVersion(const QString& version) = 0;
 };
