@@ -354,7 +354,7 @@ TEST_F(ConnectFlowTest, AScreenSharedAtJoinAndOnePongPerPingAlsoAtTheSecondJoin)
         }
         return out;
     };
-    QList<bool> streaming;
+    std::vector<bool> streaming;
     qv::ListenerId listener = 0;
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
@@ -364,7 +364,7 @@ TEST_F(ConnectFlowTest, AScreenSharedAtJoinAndOnePongPerPingAlsoAtTheSecondJoin)
         ASSERT_TRUE(waitFor([&] { return pages_.contains(QStringLiteral("push:videochat")); }, 15000));
         const auto link = session_->deskshareConnection();
         ASSERT_TRUE(link);
-        if (round == 1) listener = link->isStreamingSignal().add([&](bool s) { streaming << s; });
+        if (round == 1) listener = link->isStreamingSignal().add([&](bool s) { streaming.push_back(s); });
         ASSERT_TRUE(waitFor([&] { return pongs().size() == round; }, 5000)) << pongs().size();
         waitFor([] { return false; }, 700);  // a second answer to the same ping would come now
         EXPECT_EQ(pongs().size(), round);
@@ -374,7 +374,7 @@ TEST_F(ConnectFlowTest, AScreenSharedAtJoinAndOnePongPerPingAlsoAtTheSecondJoin)
         EXPECT_EQ(link->streamHeight().value_or(0), 600);
         EXPECT_EQ(calls(QStringLiteral("screenshare")).count(QStringLiteral("screenshare.setUserId")), round);
         // The second join started from nothing shared, then took the new meeting's share.
-        if (round == 2) EXPECT_EQ(streaming, (QList<bool>{false, true}));
+        if (round == 2) EXPECT_EQ(streaming, (std::vector<bool>{false, true}));
     }
     session_->deskshareConnection()->isStreamingSignal().remove(listener);
     for (const QString& p : pongs())

@@ -53,12 +53,12 @@ struct ReceiverFixture {
     std::shared_ptr<ScreenshareConnection> link = std::make_shared<ScreenshareConnection>();
     RecordingService service;
     ScreenshareMessageReceiver receiver{session};
-    QList<bool> streaming;
+    std::vector<bool> streaming;
 
     ReceiverFixture() {
         session->setDeskshareConnection(link);
         receiver.setService(&service);
-        link->isStreamingSignal().add([this](bool s) { streaming << s; });
+        link->isStreamingSignal().add([this](bool s) { streaming.push_back(s); });
     }
     ~ReceiverFixture() { session->setDeskshareConnection(nullptr); }
     // A share running as session "s1" of stream "old" at 640x480.
@@ -98,7 +98,7 @@ TEST(ScreenshareMessageReceiver, MessagesAndTheirEffectOnTheLink) {
         const char* name;
         QJsonObject msg;
         QString after;
-        QList<bool> signals_;
+        std::vector<bool> signals_;
         std::vector<std::pair<QString, double>> pongs;
     };
     const std::vector<Row> rows = {
@@ -238,7 +238,7 @@ TEST(ScreenshareMessageReceiver, SessionsCompareAsTheServerComparesThem) {
         f.link->setSession(row.stored ? QString::fromLatin1(row.stored) : QString());
         f.receiver.onMessage(QStringLiteral("screenShareStoppedMessage"),
                              body(QJsonObject{{"session", row.sent}, {"reason", "x"}}));
-        EXPECT_EQ(f.streaming, row.stops ? QList<bool>{false} : QList<bool>{});
+        EXPECT_EQ(f.streaming, row.stops ? std::vector<bool>{false} : std::vector<bool>{});
     }
 }
 
@@ -255,7 +255,7 @@ TEST(ScreenshareMessageReceiver, BodiesThatAreNoMessageChangeNothing) {
         f.running();
         for (const auto& name : f.receiver.table().names()) EXPECT_FALSE(f.receiver.handle(name, b));
         EXPECT_EQ(state(*f.link), QStringLiteral("streaming 640x480 stream=old url=rtmp://old session=s1"));
-        EXPECT_TRUE(f.streaming.isEmpty());
+        EXPECT_TRUE(f.streaming.empty());
         EXPECT_TRUE(f.service.pongs.empty());
     }
 }
@@ -268,7 +268,7 @@ TEST(ScreenshareMessageReceiver, TwoStartsInARowKeepTheSecond) {
     f.receiver.onMessage(
         QStringLiteral("screenShareStartedMessage"),
         body(QJsonObject{{"streamId", "scr-2"}, {"width", 800}, {"height", 600}, {"url", "u2"}, {"session", "s3"}}));
-    EXPECT_EQ(f.streaming, (QList<bool>{true, true}));
+    EXPECT_EQ(f.streaming, (std::vector<bool>{true, true}));
     EXPECT_EQ(seen, (QStringList{QStringLiteral("streaming 1280x720 stream=scr-1 url=rtmp://h/screenshare session=s2"),
                                  QStringLiteral("streaming 800x600 stream=scr-2 url=u2 session=s3")}));
 }
@@ -282,7 +282,7 @@ struct Linked {
     std::shared_ptr<DisconnectUserSignal> disconnect = std::make_shared<DisconnectUserSignal>();
     std::shared_ptr<Link> link = std::make_shared<Link>();
     int ups = 0;
-    QList<bool> streaming;
+    std::vector<bool> streaming;
     std::vector<std::pair<double, double>> pointer;
     QList<int> codes;
 
@@ -291,7 +291,7 @@ struct Linked {
         base->setDisconnectUserSignal(disconnect);
         link->setBaseConnection(base);
         link->successConnected().add([this] { ++ups; });
-        link->isStreamingSignal().add([this](bool s) { streaming << s; });
+        link->isStreamingSignal().add([this](bool s) { streaming.push_back(s); });
         link->mouseLocationChangedSignal().add([this](double x, double y) { pointer.emplace_back(x, y); });
         disconnect->add([this](int c) { codes << c; });
     }
@@ -327,7 +327,7 @@ TEST(DeskshareConnection, OpensTheRoomsSharedObjectAndAsksWhetherADesktopIsShare
     EXPECT_TRUE(
         waitFor([&] { return d.logged(QStringLiteral("shared_object"), QStringLiteral("r-183f-deskSO")) > 0; }));
     spin(200);
-    EXPECT_TRUE(d.streaming.isEmpty());
+    EXPECT_TRUE(d.streaming.empty());
     EXPECT_TRUE(d.codes.isEmpty());
 }
 
@@ -336,7 +336,7 @@ TEST(DeskshareConnection, PublishingReplies) {
         const char* what;
         const char* reply;
         QString after;
-        QList<bool> signals_;
+        std::vector<bool> signals_;
     };
     const std::vector<Row> rows = {
         {"publishing",
@@ -378,9 +378,9 @@ TEST(DeskshareConnection, CallBacksOnTheSharedObject) {
     };
     so("appletStarted", {1024, 768});
     so("startViewing", {800, 600});
-    ASSERT_TRUE(waitFor([&] { return !d.streaming.isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !d.streaming.empty(); }));
     EXPECT_EQ(state(*d.link).section(QLatin1Char(' '), 0, 1), QStringLiteral("streaming 800x600"));
-    EXPECT_EQ(d.streaming, QList<bool>{true});  // appletStarted fired nothing
+    EXPECT_EQ(d.streaming, std::vector<bool>{true});  // appletStarted fired nothing
     so("mouseLocationCallback", {12.5, 40});
     so("startViewing", {1024, 768});  // while streaming: the new size, and the flag again
     ASSERT_TRUE(waitFor([&] { return d.streaming.size() == 2; }));
@@ -389,7 +389,7 @@ TEST(DeskshareConnection, CallBacksOnTheSharedObject) {
     so("deskshareStreamStopped", {});
     so("deskshareStreamStopped", {});  // while not streaming: the flag again
     ASSERT_TRUE(waitFor([&] { return d.streaming.size() == 4; }));
-    EXPECT_EQ(d.streaming, (QList<bool>{true, true, false, false}));
+    EXPECT_EQ(d.streaming, (std::vector<bool>{true, true, false, false}));
     EXPECT_FALSE(d.link->isStreaming());
 }
 
