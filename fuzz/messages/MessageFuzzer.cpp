@@ -17,8 +17,11 @@
 #include <vector>
 
 #include "core/VideoProfile.h"
+#include "core/connection/ScreenshareConnection.h"
 #include "core/services/ChatMessageReceiver.h"
+#include "core/services/IScreenshareService.h"
 #include "core/services/PresentMessageReceiver.h"
+#include "core/services/ScreenshareMessageReceiver.h"
 #include "core/services/WhiteboardMessageReceiver.h"
 #include "core/services/users/UsersMessageReceiver.h"
 #include "model/LockSettings.h"
@@ -110,6 +113,28 @@ QString snapshot(PresentationList& list) {
     return out.join(QLatin1Char('\n'));
 }
 
+// Everything the screen-share messages can change: the link's share and the pongs sent.
+QString snapshot(const IDeskshareConnection& l, int pongs) {
+    return QStringList{QString::number(l.isStreaming()),
+                       QString::number(l.streamWidth().value_or(-1)),
+                       QString::number(l.streamHeight().value_or(-1)),
+                       l.streamId(),
+                       l.url(),
+                       l.session(),
+                       QString::number(pongs)}
+        .join(QLatin1Char('\x1f'));
+}
+
+class CountingScreenshareService : public IScreenshareService {
+public:
+    qv::Signal<QString>& sendMessageOnSuccessSignal() override { return ok; }
+    qv::Signal<QString>& sendMessageOnFailureSignal() override { return failed; }
+    void setupMessageSenderReceiver() override {}
+    void sendPong(const QString&, double) override { ++pongs; }
+    int pongs = 0;
+    qv::Signal<QString> ok, failed;
+};
+
 struct Harness {
     std::shared_ptr<UserSession> session = std::make_shared<UserSession>();
     std::shared_ptr<AuthenticationSignal> authentication = std::make_shared<AuthenticationSignal>();
@@ -119,6 +144,9 @@ struct Harness {
     std::shared_ptr<ChatMessageReceiver> chat = std::make_shared<ChatMessageReceiver>(session, chatSession);
     std::shared_ptr<PresentMessageReceiver> presentation = std::make_shared<PresentMessageReceiver>();
     std::shared_ptr<WhiteboardMessageReceiver> whiteboard = std::make_shared<WhiteboardMessageReceiver>(session);
+    std::shared_ptr<ScreenshareConnection> screenshare = std::make_shared<ScreenshareConnection>();
+    std::shared_ptr<ScreenshareMessageReceiver> screen = std::make_shared<ScreenshareMessageReceiver>(session);
+    CountingScreenshareService screenService;
     // Each receiver's way in (true when it applied the message) and its names; another
     // receiver joins by adding itself in the constructor.
     using Handle = std::function<bool(const QString&, const QVariantMap&)>;
@@ -141,10 +169,14 @@ struct Harness {
                     presentation->table());
         addReceiver([r = whiteboard](const QString& n, const QVariantMap& b) { return r->handle(n, b); },
                     whiteboard->table());
+        session->setDeskshareConnection(screenshare);
+        screen->setService(&screenService);
+        addReceiver([r = screen](const QString& n, const QVariantMap& b) { return r->handle(n, b); }, screen->table());
     }
+    ~Harness() { session->setDeskshareConnection(nullptr); }
     QString state() {
         return snapshot(*session) + QLatin1Char('\n') + snapshot(*chatSession) + QLatin1Char('\n') +
-               snapshot(*session->presentationList());
+               snapshot(*session->presentationList()) + QLatin1Char('\n') + snapshot(*screenshare, screenService.pongs);
     }
 };
 }  // namespace

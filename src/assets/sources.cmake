@@ -19,6 +19,7 @@ qv_add_qml_resources(
   ${CMAKE_CURRENT_LIST_DIR}/icons/ic_mic_off_black_32dip.svg
   ${CMAKE_CURRENT_LIST_DIR}/icons/ic_mic_off_black_48dip.svg
   ${CMAKE_CURRENT_LIST_DIR}/icons/ic_pan_tool_black_32dip.svg
+  ${CMAKE_CURRENT_LIST_DIR}/icons/ic_pointer_arrow_24dip.svg
   ${CMAKE_CURRENT_LIST_DIR}/icons/ic_question_answer_black_32dip.svg
   ${CMAKE_CURRENT_LIST_DIR}/icons/ic_rotate_right_black_32dip.svg
   ${CMAKE_CURRENT_LIST_DIR}/icons/ic_send_black_32dip.svg

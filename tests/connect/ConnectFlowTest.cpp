@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
@@ -16,6 +17,7 @@
 #include "command/ShareCameraSignal.h"
 #include "core/ISaveData.h"
 #include "core/connection/BaseConnection.h"
+#include "core/connection/IDeskshareConnection.h"
 #include "core/connection/IQuorviaConnection.h"
 #include "core/connection/IVideoConnection.h"
 #include "core/connection/ShareMicrophoneSignal.h"
@@ -336,6 +338,50 @@ TEST_F(ConnectFlowTest, AnOlderServerGetsTheDeskShareLinkWithItsPublishingCheck)
     EXPECT_TRUE(calls(QStringLiteral("screenshare")).isEmpty());
     ASSERT_TRUE(session_->deskshareConnection());
     EXPECT_FALSE(session_->deskshareConnection()->isStreaming());
+}
+
+// The sharing link and the screen-share service are one instance each for the whole run: a
+// second join in the same run still hears its link come up, starts with the new meeting's share,
+// and answers each ping once.
+TEST_F(ConnectFlowTest, AScreenSharedAtJoinAndOnePongPerPingAlsoAtTheSecondJoin) {
+    startClient();
+    ASSERT_TRUE(serve(QStringLiteral("screen_shared")));
+    const auto pongs = [&] {
+        QStringList out;
+        for (const auto& v : server_->requests()) {
+            const QJsonObject e = v.toObject();
+            if (e.value(QStringLiteral("name")) == QLatin1String("screenshare.screenShareClientPongMessage"))
+                out << QString::fromUtf8(
+                    QJsonDocument(e.value(QStringLiteral("args")).toArray()).toJson(QJsonDocument::Compact));
+        }
+        return out;
+    };
+    std::vector<bool> streaming;
+    qv::ListenerId listener = 0;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        pages_.clear();
+        streaming.clear();
+        join();
+        ASSERT_TRUE(waitFor([&] { return pages_.contains(QStringLiteral("push:videochat")); }, 15000));
+        const auto link = session_->deskshareConnection();
+        ASSERT_TRUE(link);
+        if (round == 1) listener = link->isStreamingSignal().add([&](bool s) { streaming.push_back(s); });
+        ASSERT_TRUE(waitFor([&] { return pongs().size() == round; }, 5000)) << pongs().size();
+        waitFor([] { return false; }, 700);  // a second answer to the same ping would come now
+        EXPECT_EQ(pongs().size(), round);
+        EXPECT_TRUE(link->isStreaming());
+        EXPECT_EQ(link->streamId(), QStringLiteral("scr-1"));
+        EXPECT_EQ(link->streamWidth().value_or(0), 800);
+        EXPECT_EQ(link->streamHeight().value_or(0), 600);
+        EXPECT_EQ(calls(QStringLiteral("screenshare")).count(QStringLiteral("screenshare.setUserId")), round);
+        // The second join started from nothing shared, then took the new meeting's share.
+        if (round == 2) EXPECT_EQ(streaming, (std::vector<bool>{false, true}));
+    }
+    session_->deskshareConnection()->isStreamingSignal().remove(listener);
+    for (const QString& p : pongs())
+        EXPECT_TRUE(p.contains(QStringLiteral("[\"session\",\"s-1\"]")) && p.contains(QStringLiteral("mid-183f")))
+            << p.toStdString();
 }
 
 TEST_F(ConnectFlowTest, AFailedJoinThenASuccessfulOneBringsTheMeetingUpOnce) {

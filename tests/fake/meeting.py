@@ -7,7 +7,8 @@ Tests:
     meeting.py --scenario ok --log LOG.json [--http-port 0|N|off] [--https-port 0|N|off]
                [--rtmp-port 0|N] [--tls-dir DIR] [--set KEY=VALUE ...]
 
-Demo (a small live meeting to join by hand; the later pages show it):
+Demo (a small live meeting to join by hand; the later pages show it; screenshare_demo.py adds
+a shared screen that comes and goes):
     meeting.py --demo [--log LOG.json]
 
 It prints one JSON line when ready: the ports in use ("http", "https", "rtmp"), the CA file the
@@ -45,6 +46,7 @@ Scenarios (each a branch of the client's road into the meeting):
     video_refused          the video application rejects the connect
     drop_later             the conference link is closed some time after the participant list
     meeting_ends           "meetingEnded" some time after the participant list
+    screen_shared          a screen is shared when the client asks; a ping of its share follows
 """
 
 import argparse
@@ -63,6 +65,7 @@ sys.path.insert(0, HERE)
 import meeting_http  # noqa: E402
 import rtmp_server  # noqa: E402
 import fake_video  # noqa: E402
+import screenshare_demo  # noqa: E402
 from meeting_certs import make_test_pki  # noqa: E402
 
 LOCAL_USER_ID = "u-local"
@@ -103,6 +106,7 @@ SCENARIOS = {
     "video_refused": {"refuse": ["video"]},
     "drop_later": {"after_users": "drop"},
     "meeting_ends": {"after_users": "end"},
+    "screen_shared": {"screen_shared": True},
 }
 
 PHONE_DEFAULTS = {"autoJoin": "false", "skipCheck": "false", "forceListenOnly": "false"}
@@ -133,6 +137,7 @@ class Meeting:
         self.conference_links = []
         self.demo = None
         self.webcams = None
+        self.screen = None
 
     def note(self, entry):
         entry["kind"] = "rtmp"
@@ -248,6 +253,8 @@ class MeetingLink(rtmp_server.Link):
             return
         if self.app == "video" and self.m.webcams and self.m.webcams.handle(self, name, args, sid):
             return
+        if name == "play" and self.app == "screenshare" and self.m.screen:
+            return self.m.screen.play(self, sid, args)
         handler = getattr(self, "app_" + (self.app or "none"), None)
         if handler:
             handler(name, txn, args)
@@ -334,8 +341,15 @@ class MeetingLink(rtmp_server.Link):
             self.result(txn)
 
     def app_screenshare(self, name, txn, args):
+        if self.m.screen and self.m.screen.on_call(self, name, txn, args):
+            return
         self.result(txn)
-        if name == "screenshare.isScreenSharing":
+        if name == "screenshare.isScreenSharing" and self.m.k.get("screen_shared"):
+            self.message("isSharingScreenRequestResponse", {"sharing": True, "streamId": "scr-1", "width": 800,
+                                                            "height": 600, "url": "", "session": "s-1"})
+            ping = {"meetingId": "mid-183f", "session": "s-1", "timestamp": round(time.time() * 1000)}
+            self.m.later(lambda: self.message("screenShareClientPingMessage", ping))
+        elif name == "screenshare.isScreenSharing":
             self.message("isSharingScreenRequestResponse", {"sharing": False, "streamId": "", "width": 0,
                                                             "height": 0, "url": "", "session": ""})
 
@@ -346,6 +360,8 @@ class MeetingLink(rtmp_server.Link):
             with self.m.lock:
                 if self in self.m.conference_links:
                     self.m.conference_links.remove(self)
+            if self.m.screen:
+                self.m.screen.forget(self)
 
 
 # ---- demo ------------------------------------------------------------------------------------
@@ -594,6 +610,8 @@ def main():
         meeting.webcams.make(meeting.demo.people)
         threading.Thread(target=meeting.demo.run, args=(args.tick, stop), daemon=True).start()
         threading.Thread(target=meeting.webcams.rotate_presenter, args=(meeting.demo, stop), daemon=True).start()
+        meeting.screen = screenshare_demo.ScreenShare(meeting, args.tick)
+        meeting.screen.start(stop)
 
     # Only _exit here: the handler can run while the main thread is inside finish() (its
     # standard input closed just before the SIGTERM), and taking an Event's lock again from

@@ -41,6 +41,7 @@ const QStringList kIcons = {
     "ic_mic_off_black_32dip",
     "ic_mic_off_black_48dip",
     "ic_pan_tool_black_32dip",
+    "ic_pointer_arrow_24dip",
     "ic_question_answer_black_32dip",
     "ic_rotate_right_black_32dip",
     "ic_send_black_32dip",

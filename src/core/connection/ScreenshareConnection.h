@@ -21,6 +21,14 @@ public:
     QString url() const override { return url_; }
     void setUrl(const QString& s) override { url_ = s; }
 
+protected:
+    void resetShare() override {
+        session_ = QString();
+        streamId_ = QString();
+        url_ = QString();
+        SharingConnection::resetShare();
+    }
+
 private:
     QString session_;
     QString streamId_;

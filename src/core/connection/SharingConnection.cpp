@@ -17,7 +17,14 @@ qv::rtmp::NetConnection* SharingConnection::connection() {
 }
 
 void SharingConnection::connect() {
+    resetShare();
     if (baseConnection_) baseConnection_->connect(applicationURI_);
+}
+
+void SharingConnection::resetShare() {
+    streamWidth_.reset();
+    streamHeight_.reset();
+    if (isStreaming_) setIsStreaming(false);
 }
 
 void SharingConnection::disconnect(bool userCommand) {

@@ -16,6 +16,11 @@ public:
     ~SharingConnection() override;
 
     void inject(qv::di::Injector& in) { baseConnection_ = in.get<IBaseConnection>(); }
+    // For owners that build one without the context: takes the transport and initialises.
+    void setBaseConnection(std::shared_ptr<IBaseConnection> c) {
+        baseConnection_ = std::move(c);
+        init();
+    }
     void init();
 
     qv::Signal<QString>& unsuccessConnected() override { return unsuccessConnected_; }
@@ -47,6 +52,10 @@ public:
     void mouseLocationCallback(double x, double y) { mouseLocation_.dispatch(x, y); }
 
 protected:
+    // A connect starts a new meeting's share state: what the last meeting shared is gone, and
+    // listeners that still think it streams hear that it stopped.
+    virtual void resetShare();
+
     std::shared_ptr<IBaseConnection> baseConnection_;
 
 private:

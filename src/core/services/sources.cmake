@@ -17,6 +17,9 @@ target_sources(qv_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WhiteboardMessageSender.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WhiteboardMessageReceiver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WhiteboardService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshareMessageSender.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshareMessageReceiver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshareService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadSlideService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SlideLoads.cpp
 )

@@ -18,6 +18,12 @@ std::vector<CodecSpec> webcamCodecs() {
             {flv::VP6, AV_CODEC_ID_VP6F, TagLayout::Vp6}};
 }
 
+std::vector<CodecSpec> screenCodecs() {
+    return {{flv::SCREEN_VIDEO, AV_CODEC_ID_FLASHSV, TagLayout::Plain},
+            {flv::SCREEN_VIDEO_2, AV_CODEC_ID_FLASHSV2, TagLayout::Plain},
+            {flv::AVC, AV_CODEC_ID_H264, TagLayout::Avc}};
+}
+
 struct PictureDecoder::Codec {
     AVCodecContext* ctx = nullptr;
     AVPacket* packet = nullptr;

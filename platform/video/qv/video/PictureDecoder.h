@@ -24,6 +24,8 @@ struct CodecSpec {
 
 // H.264, Sorenson H.263 (flv1) and VP6 (vp6f): what webcams publish.
 std::vector<CodecSpec> webcamCodecs();
+// Screen video, screen video 2 and H.264: what a shared desktop or screen is published in.
+std::vector<CodecSpec> screenCodecs();
 
 struct DecoderLimits {
     int maxSide = 4096;                        // pixels, width or height
