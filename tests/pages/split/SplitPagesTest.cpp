@@ -36,31 +36,25 @@ struct FakePane : IPaneNavigator {
 
 struct FakeSplitChatView : QObject, ISplitChatView {
     FakePane left, right;
-    bool shown = true;
     int disposed = 0;
     IPaneNavigator* participantDetails() override { return &right; }
     IPaneNavigator* participantsList() override { return &left; }
-    bool isShown() const override { return shown; }
     void dispose() override { ++disposed; }
 };
 
 struct FakeSplitParticipantsView : QObject, ISplitParticipantsView {
     FakePane left, right;
-    bool shown = true;
     int disposed = 0;
     IPaneNavigator* participantDetails() override { return &right; }
     IPaneNavigator* participantsList() override { return &left; }
-    bool isShown() const override { return shown; }
     void dispose() override { ++disposed; }
 };
 
 struct FakeSplitSettingsView : QObject, ISplitSettingsView {
     FakePane left, right;
-    bool shown = true;
     int disposed = 0;
     IPaneNavigator* settingsNavigator() override { return &right; }
     IPaneNavigator* leftMenu() override { return &left; }
-    bool isShown() const override { return shown; }
     void dispose() override { ++disposed; }
 };
 
@@ -320,13 +314,13 @@ TEST_F(Split, ATurnBackToLandscapeReplacesTheRecordedDetails) {
     ctx.mediators().viewRemoved(&view);
 }
 
-TEST_F(Split, ACoveredSplitPageLeavesTheBusAndTheTurnsToThePageOnTop) {
-    // The navigator keeps a covered page's view, and its mediator with it.
+TEST_F(Split, OnlyTheSplitPageOnTopAnswers) {
+    // A split page that another one is pushed over lives on through the push's transition,
+    // while the new one's panes already ask for their pages.
     ui->pushPage(PagesENUM::SPLITPARTICIPANTS, PageDetails(""));
     FakeSplitParticipantsView covered;
     ctx.mediators().viewAdded(&covered);
     changeView(PagesENUM::USER_DETAIS, PageDetails(user("u1")));
-    covered.shown = false;
     ui->pushPage(PagesENUM::SPLITCHAT, PageDetails(""));
     FakeSplitChatView chat;
     ctx.mediators().viewAdded(&chat);
@@ -336,7 +330,7 @@ TEST_F(Split, ACoveredSplitPageLeavesTheBusAndTheTurnsToThePageOnTop) {
     EXPECT_EQ(chat.right.pushed, Lines{"ChatView"});
     EXPECT_EQ(pages(), (Lines{"SplitParticipants:''", "SplitParticipants:@u1", "SplitChat:''", "SplitChat:#public"}));
     portrait();
-    // Only the split chat page hands over; the covered one pushes no participants pages.
+    // Only the split chat page hands over; the other pushes no participants pages.
     EXPECT_EQ(pages(), (Lines{"SplitParticipants:''", "SplitParticipants:@u1", "SplitChat:''", "SplitChat:#public",
                               "chat:#public"}));
     ctx.mediators().viewRemoved(&chat);

@@ -21,7 +21,6 @@ public:
 
     IPaneNavigator* participantDetails() override { return participantDetails_.data(); }
     IPaneNavigator* participantsList() override { return participantsList_.data(); }
-    bool isShown() const override { return isVisible(); }
     void dispose() override {}
 
     PaneNavigator* participantDetailsPane() const { return participantDetails_; }

@@ -11,6 +11,13 @@ void SplitChatViewMediator::inject(qv::di::Injector& in) {
     main = in.get<IMain>();
 }
 
+bool SplitChatViewMediator::onTop() const {
+    // The page another page is pushed over lives on through the push's transition, and a page
+    // that starts in the new one may already ask for a pane: two split pages answering one
+    // another would push each other without end.
+    return userUISession->currentPage() == PagesENUM::SPLITCHAT;
+}
+
 void SplitChatViewMediator::initialize() {
     // Before any page of the panes can listen: the split page's handler runs first, and the
     // chat rooms page relies on finding the picked user recorded when its own listener runs.
@@ -27,7 +34,7 @@ void SplitChatViewMediator::destroy() {
 }
 
 void SplitChatViewMediator::changeView(const QString&, const QVariant& payload) {
-    if (!view->isShown() || !payload.canConvert<SplitViewEvent>()) return;
+    if (!onTop() || !payload.canConvert<SplitViewEvent>()) return;
     const SplitViewEvent e = payload.value<SplitViewEvent>();
     if (IPaneNavigator* right = view->participantDetails()) right->pushView(e.viewClass);
     currentChat = e.details;
@@ -36,7 +43,7 @@ void SplitChatViewMediator::changeView(const QString&, const QVariant& payload) 
 }
 
 void SplitChatViewMediator::stageOrientationChangingHandler(bool landscape) {
-    if (!currentChat || !view->isShown()) return;
+    if (!currentChat || !onTop()) return;
     if (landscape) {
         if (!userUISession->replacePageDetails(PagesENUM::SPLITCHAT, *currentChat))
             userUISession->pushPage(PagesENUM::SPLITCHAT, *currentChat);

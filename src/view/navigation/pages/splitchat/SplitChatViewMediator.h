@@ -23,6 +23,8 @@ private:
     void changeView(const QString& type, const QVariant& payload);
     void stageOrientationChangingHandler(bool landscape);
 
+    bool onTop() const;
+
     std::shared_ptr<IUserUISession> userUISession;
     std::shared_ptr<IMain> main;
     // The details of the last change-view event; none until one came.

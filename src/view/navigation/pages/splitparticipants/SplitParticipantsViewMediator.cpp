@@ -10,6 +10,13 @@ void SplitParticipantsViewMediator::inject(qv::di::Injector& in) {
     main = in.get<IMain>();
 }
 
+bool SplitParticipantsViewMediator::onTop() const {
+    // The page another page is pushed over lives on through the push's transition, and a page
+    // that starts in the new one may already ask for a pane: two split pages answering one
+    // another would push each other without end.
+    return userUISession->currentPage() == PagesENUM::SPLITPARTICIPANTS;
+}
+
 void SplitParticipantsViewMediator::initialize() {
     // Before any page of the panes can listen, so that for one event this handler runs first.
     eventBus->on(SplitViewEvent::CHANGE_VIEW).add(this, &SplitParticipantsViewMediator::changeView);
@@ -25,7 +32,7 @@ void SplitParticipantsViewMediator::destroy() {
 }
 
 void SplitParticipantsViewMediator::changeView(const QString&, const QVariant& payload) {
-    if (!view->isShown() || !payload.canConvert<SplitViewEvent>()) return;
+    if (!onTop() || !payload.canConvert<SplitViewEvent>()) return;
     const SplitViewEvent e = payload.value<SplitViewEvent>();
     if (IPaneNavigator* right = view->participantDetails()) right->pushView(e.viewClass);
     currentParticipant = e.details;
@@ -33,7 +40,7 @@ void SplitParticipantsViewMediator::changeView(const QString&, const QVariant& p
 }
 
 void SplitParticipantsViewMediator::stageOrientationChangingHandler(bool landscape) {
-    if (!currentParticipant || !view->isShown()) return;
+    if (!currentParticipant || !onTop()) return;
     // The pop may end this page, and this mediator with it.
     const auto ui = userUISession;
     const PageDetails shown = *currentParticipant;

@@ -21,7 +21,6 @@ public:
 
     IPaneNavigator* settingsNavigator() override { return settingsNavigator_.data(); }
     IPaneNavigator* leftMenu() override { return leftMenu_.data(); }
-    bool isShown() const override { return isVisible(); }
     void dispose() override {}
 
     PaneNavigator* settingsNavigatorPane() const { return settingsNavigator_; }

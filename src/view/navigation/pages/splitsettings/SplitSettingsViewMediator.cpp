@@ -10,6 +10,13 @@ void SplitSettingsViewMediator::inject(qv::di::Injector& in) {
     main = in.get<IMain>();
 }
 
+bool SplitSettingsViewMediator::onTop() const {
+    // The page another page is pushed over lives on through the push's transition, and a page
+    // that starts in the new one may already ask for a pane: two split pages answering one
+    // another would push each other without end.
+    return userUISession->currentPage() == PagesENUM::SPLITSETTINGS;
+}
+
 void SplitSettingsViewMediator::initialize() {
     eventBus->on(SplitViewEvent::CHANGE_VIEW).add(this, &SplitSettingsViewMediator::changeView);
     main->tabletLandscapeChangeSignal().add(this, &SplitSettingsViewMediator::stageOrientationChangingHandler);
@@ -39,13 +46,13 @@ void SplitSettingsViewMediator::loadView() {
 }
 
 void SplitSettingsViewMediator::changeView(const QString&, const QVariant& payload) {
-    if (!view->isShown() || !payload.canConvert<SplitViewEvent>()) return;
+    if (!onTop() || !payload.canConvert<SplitViewEvent>()) return;
     // The profile page sends no details, and nothing is recorded on the page stack.
     if (IPaneNavigator* right = view->settingsNavigator()) right->pushView(payload.value<SplitViewEvent>().viewClass);
 }
 
 void SplitSettingsViewMediator::stageOrientationChangingHandler(bool landscape) {
-    if (landscape || !view->isShown()) return;
+    if (landscape || !onTop()) return;
     IPaneNavigator* right = view->settingsNavigator();
     QString page = right ? right->shownViewClass() : QString();
     const int at = page.indexOf(QStringLiteral("View"));

@@ -27,6 +27,8 @@ private:
     void changeView(const QString& type, const QVariant& payload);
     void stageOrientationChangingHandler(bool landscape);
 
+    bool onTop() const;
+
     std::shared_ptr<IUserUISession> userUISession;
     std::shared_ptr<IMain> main;
 };
