@@ -4,22 +4,16 @@
 // that keep the tablet in landscape.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <ostream>
 
-#include "Configurations.h"
-#include "core/runtime/FakeLocalNotifications.h"
-#include "core/runtime/FakeRuntime.h"
-#include "core/shell/MainParts.h"
 #include "model/User.h"
-#include "model/UserUISession.h"
 #include "qv/di/EventBus.h"
+#include "support/PageContext.h"
 #include "view/navigation/pages/PagesENUM.h"
 #include "view/navigation/pages/chatrooms/ChatListRow.h"
 #include "view/navigation/pages/splitchat/ISplitChatView.h"
 #include "view/navigation/pages/splitparticipants/ISplitParticipantsView.h"
 #include "view/navigation/pages/splitsettings/ISplitSettingsView.h"
-#include "view/navigation/pages/splitsettings/SplitSettingsViewMediator.h"
 #include "view/navigation/pages/splitsettings/SplitViewEvent.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -74,37 +68,19 @@ QString describe(const UserUISession::Entry& e) {
     return out;
 }
 
-struct Split : ::testing::Test {
-    qv::di::Context ctx;
-    std::shared_ptr<FakeRuntime> runtime;
-    std::shared_ptr<UserUISession> ui;
-    std::shared_ptr<MainParts> parts;
+struct Split : ::testing::Test, PageContext {
     std::shared_ptr<qv::di::EventBus> bus;
 
     void SetUp() override {
-        installConfigurations(ctx);
-        ctx.injector().mapShared<IRuntime, FakeRuntime>();
-        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
-        ctx.start();
-        auto& in = ctx.injector();
-        runtime = std::dynamic_pointer_cast<FakeRuntime>(in.get<IRuntime>());
-        ui = std::dynamic_pointer_cast<UserUISession>(in.get<IUserUISession>());
-        parts = std::dynamic_pointer_cast<MainParts>(in.get<IMain>());
-        bus = in.get<qv::di::EventBus>();
-        ASSERT_TRUE(runtime && ui && parts && bus);
+        ASSERT_TRUE(started());
+        bus = ctx.injector().get<qv::di::EventBus>();
         landscape();
         ui->pushPage(PagesENUM::VIDEO_CHAT);
     }
 
-    void landscape() { stage(1280, 800); }
     void portrait() { stage(800, 1280); }
-    void stage(double w, double h) {
-        runtime->dpi = 160;
-        parts->reportRootSize(w, h, false);
-        QCoreApplication::processEvents();
-    }
     // The pages' entries above the video chat page the test starts from.
-    Lines pages() const {
+    Lines entries() const {
         Lines out;
         for (std::size_t i = 1; i < ui->stack().size(); ++i) out.push_back(describe(ui->stack()[i]));
         return out;
@@ -115,12 +91,7 @@ struct Split : ::testing::Test {
         e.details = details;
         bus->dispatch(SplitViewEvent::CHANGE_VIEW, QVariant::fromValue(e));
     }
-    static UserPtr user(const QString& id) {
-        auto u = std::make_shared<User>();
-        u->setUserID(id);
-        u->setName(id);
-        return u;
-    }
+    static UserPtr user(const QString& id) { return make(id, id); }
     static ChatListRowPtr publicRow() {
         auto r = std::make_shared<ChatListRow>();
         r->name = QStringLiteral("Public chat");
@@ -194,9 +165,9 @@ TEST_F(Split, SettingsPaneFollowsTheProfileAndHandsBackOnATurnToPortrait) {
         e.details = PageDetails(true);
         bus->dispatch(SplitViewEvent::CHANGE_VIEW, QVariant::fromValue(e));
         EXPECT_EQ(view.right.pushed, (Lines{"AudioSettingsView", viewClass}));
-        EXPECT_EQ(pages(), Lines{"SplitSettings:''"}) << "the settings page records nothing";
+        EXPECT_EQ(entries(), Lines{"SplitSettings:''"}) << "the settings page records nothing";
         portrait();
-        EXPECT_EQ(pages(), (Lines{"profile", page}));
+        EXPECT_EQ(entries(), (Lines{"profile", page}));
         ctx.mediators().viewRemoved(&view);
         while (ui->stack().size() > 1) ui->popPage();
     }
@@ -212,7 +183,7 @@ TEST_F(Split, ChatPaneRecordsEachPickAndHandsBackToThePhonePage) {
     // A turn before any pick leaves the split page as it is.
     portrait();
     landscape();
-    EXPECT_EQ(pages(), Lines{"SplitChat:''"});
+    EXPECT_EQ(entries(), Lines{"SplitChat:''"});
 
     const ChatListRowPtr pub = publicRow();
     changeView(PagesENUM::CHAT, PageDetails(pub));
@@ -220,11 +191,11 @@ TEST_F(Split, ChatPaneRecordsEachPickAndHandsBackToThePhonePage) {
     changeView(PagesENUM::CHAT, PageDetails(pub));
     // A new chat page every time, even over one of the same class.
     EXPECT_EQ(view.right.pushed, (Lines{"ChatView", "ChatView", "ChatView"}));
-    EXPECT_EQ(pages(), (Lines{"SplitChat:''", "SplitChat:#public", "SplitChat:#u2", "SplitChat:#public"}));
+    EXPECT_EQ(entries(), (Lines{"SplitChat:''", "SplitChat:#public", "SplitChat:#u2", "SplitChat:#public"}));
     EXPECT_EQ(ui->currentPageDetails().chatListRow(), pub);
 
     portrait();
-    EXPECT_EQ(pages(),
+    EXPECT_EQ(entries(),
               (Lines{"SplitChat:''", "SplitChat:#public", "SplitChat:#u2", "SplitChat:#public", "chat:#public"}));
     ctx.mediators().viewRemoved(&view);
     EXPECT_EQ(view.disposed, 1);
@@ -236,10 +207,10 @@ TEST_F(Split, ChatPaneOnTheNewChatRowHandsBackToTheParticipantChoice) {
     ctx.mediators().viewAdded(&view);
     changeView(PagesENUM::SELECT_PARTICIPANT, PageDetails(newChatRow()));
     EXPECT_EQ(view.right.pushed, Lines{"SelectParticipantView"});
-    EXPECT_EQ(pages(), (Lines{"SplitChat:''", "SplitChat:#new"}));
+    EXPECT_EQ(entries(), (Lines{"SplitChat:''", "SplitChat:#new"}));
     portrait();
     // With the details on top of the stack, which are the new-chat row.
-    EXPECT_EQ(pages(), (Lines{"SplitChat:''", "SplitChat:#new", "selectparticipant:#new"}));
+    EXPECT_EQ(entries(), (Lines{"SplitChat:''", "SplitChat:#new", "selectparticipant:#new"}));
     ctx.mediators().viewRemoved(&view);
 
     // The participant picked there is a chat of its own: the phone's chat page with that user.
@@ -250,7 +221,7 @@ TEST_F(Split, ChatPaneOnTheNewChatRowHandsBackToTheParticipantChoice) {
     changeView(PagesENUM::SELECT_PARTICIPANT, PageDetails(newChatRow()));
     changeView(PagesENUM::CHAT, PageDetails(user("u3")));
     portrait();
-    EXPECT_EQ(pages().back(), "chat:@u3");
+    EXPECT_EQ(entries().back(), "chat:@u3");
     ctx.mediators().viewRemoved(&again);
 }
 
@@ -261,16 +232,16 @@ TEST_F(Split, ParticipantsPaneRecordsEachPickAndHandsBackToTheListAndTheDetails)
     EXPECT_EQ(view.left.pushed, Lines{"ParticipantsView"});
     portrait();
     landscape();
-    EXPECT_EQ(pages(), Lines{"SplitParticipants:''"});
+    EXPECT_EQ(entries(), Lines{"SplitParticipants:''"});
 
     changeView(PagesENUM::USER_DETAIS, PageDetails(user("u1")));
     changeView(PagesENUM::USER_DETAIS, PageDetails(user("u3")));
     EXPECT_EQ(view.right.pushed, (Lines{"UserDetaisView", "UserDetaisView"}));
-    EXPECT_EQ(pages(), (Lines{"SplitParticipants:''", "SplitParticipants:@u1", "SplitParticipants:@u3"}));
+    EXPECT_EQ(entries(), (Lines{"SplitParticipants:''", "SplitParticipants:@u1", "SplitParticipants:@u3"}));
 
     portrait();
     // One entry popped, then the list and the last pick's details over it.
-    EXPECT_EQ(pages(), (Lines{"SplitParticipants:''", "SplitParticipants:@u1", "participants", "userdetais:@u3"}));
+    EXPECT_EQ(entries(), (Lines{"SplitParticipants:''", "SplitParticipants:@u1", "participants", "userdetais:@u3"}));
     ctx.mediators().viewRemoved(&view);
     EXPECT_EQ(view.disposed, 1);
 }
@@ -280,18 +251,18 @@ TEST_F(Split, ResizesThatKeepTheTabletInLandscapeChangeNothing) {
     FakeSplitChatView chat;
     ctx.mediators().viewAdded(&chat);
     changeView(PagesENUM::CHAT, PageDetails(publicRow()));
-    const Lines before = pages();
+    const Lines before = entries();
     for (const auto& [w, h] : {std::pair{1280.0, 760.0}, {1366.0, 768.0}, {1280.0, 800.0}}) stage(w, h);
-    EXPECT_EQ(pages(), before);
+    EXPECT_EQ(entries(), before);
     EXPECT_EQ(chat.right.pushed, Lines{"ChatView"});
     ctx.mediators().viewRemoved(&chat);
 
     ui->pushPage(PagesENUM::SPLITSETTINGS, PageDetails("Status"));
     FakeSplitSettingsView settings;
     ctx.mediators().viewAdded(&settings);
-    const Lines settingsBefore = pages();
+    const Lines settingsBefore = entries();
     for (const auto& [w, h] : {std::pair{1280.0, 760.0}, {1366.0, 768.0}}) stage(w, h);
-    EXPECT_EQ(pages(), settingsBefore);
+    EXPECT_EQ(entries(), settingsBefore);
     EXPECT_EQ(settings.right.pushed, Lines{"StatusView"});
     ctx.mediators().viewRemoved(&settings);
 }
@@ -310,7 +281,7 @@ TEST_F(Split, ATurnBackToLandscapeReplacesTheRecordedDetails) {
         ui->pushPage(PagesENUM::SPLITPARTICIPANTS, PageDetails(user("u1")));
         landscape();
     }
-    EXPECT_EQ(pages(), (Lines{"SplitParticipants:''", "SplitParticipants:@u1"}));
+    EXPECT_EQ(entries(), (Lines{"SplitParticipants:''", "SplitParticipants:@u1"}));
     ctx.mediators().viewRemoved(&view);
 }
 
@@ -328,11 +299,11 @@ TEST_F(Split, OnlyTheSplitPageOnTopAnswers) {
     changeView(PagesENUM::CHAT, PageDetails(publicRow()));
     EXPECT_EQ(covered.right.pushed, Lines{"UserDetaisView"});
     EXPECT_EQ(chat.right.pushed, Lines{"ChatView"});
-    EXPECT_EQ(pages(), (Lines{"SplitParticipants:''", "SplitParticipants:@u1", "SplitChat:''", "SplitChat:#public"}));
+    EXPECT_EQ(entries(), (Lines{"SplitParticipants:''", "SplitParticipants:@u1", "SplitChat:''", "SplitChat:#public"}));
     portrait();
     // Only the split chat page hands over; the other pushes no participants pages.
-    EXPECT_EQ(pages(), (Lines{"SplitParticipants:''", "SplitParticipants:@u1", "SplitChat:''", "SplitChat:#public",
-                              "chat:#public"}));
+    EXPECT_EQ(entries(), (Lines{"SplitParticipants:''", "SplitParticipants:@u1", "SplitChat:''", "SplitChat:#public",
+                                "chat:#public"}));
     ctx.mediators().viewRemoved(&chat);
     ctx.mediators().viewRemoved(&covered);
 }
@@ -349,12 +320,12 @@ TEST_F(Split, AtTheirEndTheSplitPagesFollowNothing) {
     ctx.mediators().viewRemoved(&participants);
     ctx.mediators().viewRemoved(&settings);
     EXPECT_EQ(chat.disposed + participants.disposed + settings.disposed, 3);
-    const Lines before = pages();
+    const Lines before = entries();
     changeView(PagesENUM::CHAT, PageDetails(publicRow()));
     changeView(PagesENUM::USER_DETAIS, PageDetails(user("u1")));
     portrait();
     landscape();
-    EXPECT_EQ(pages(), before);
+    EXPECT_EQ(entries(), before);
     EXPECT_TRUE(chat.right.pushed.empty());
     EXPECT_TRUE(participants.right.pushed.empty());
     EXPECT_EQ(settings.right.pushed, Lines{"AudioSettingsView"});
