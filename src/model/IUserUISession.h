@@ -29,6 +29,10 @@ public:
     virtual void popPage(int transition = 0) = 0;
     virtual void pushPage(const QString& name, const PageDetails& details = {}, int transition = 0) = 0;
     virtual PageDetails currentPageDetails() const = 0;
+    // When the page on top is `name` and the details are present, its entry takes them in place
+    // of the ones it had, silently, and true is returned; otherwise nothing changes. For pages
+    // that record the same thing again (a turn of the device) without growing the stack.
+    virtual bool replacePageDetails(const QString& name, const PageDetails& details) = 0;
 
     virtual bool loading() const = 0;
     virtual void setLoading(bool value) = 0;

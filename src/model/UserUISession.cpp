@@ -25,6 +25,12 @@ void UserUISession::pushPage(const QString& name, const PageDetails& details, in
     }
 }
 
+bool UserUISession::replacePageDetails(const QString& name, const PageDetails& details) {
+    if (currentPage() != name || !details.isPresent()) return false;
+    stack_.back().details = details;
+    return true;
+}
+
 void UserUISession::popPage(int transition) {
     if (stack_.empty()) return;
     stack_.pop_back();

@@ -21,6 +21,7 @@ public:
     void popPage(int transition = 0) override;
     void pushPage(const QString& name, const PageDetails& details = {}, int transition = 0) override;
     PageDetails currentPageDetails() const override;
+    bool replacePageDetails(const QString& name, const PageDetails& details) override;
 
     bool loading() const override { return loading_; }
     void setLoading(bool value) override;

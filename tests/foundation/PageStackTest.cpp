@@ -128,3 +128,31 @@ TEST(Logging, LoggersAreSilentAndNotShared) {
     qInstallMessageHandler(old);
     EXPECT_EQ(messages, 0);
 }
+
+TEST(PageStack, ReplacingTheTopDetailsKeepsTheStackAsItIs) {
+    // page named, details given, whether the top entry takes them
+    const struct {
+        QString page;
+        PageDetails details;
+        bool replaces;
+    } rows[] = {
+        {PagesENUM::SPLITCHAT, PageDetails("other row"), true}, {PagesENUM::SPLITCHAT, PageDetails(true), true},
+        {PagesENUM::SPLITCHAT, PageDetails(), false},  // absent details change nothing
+        {PagesENUM::SPLITCHAT, PageDetails(""), false},         {PagesENUM::SPLITCHAT, PageDetails(false), false},
+        {PagesENUM::CHAT, PageDetails("other row"), false},  // not the page on top
+    };
+    for (const auto& r : rows) {
+        Recorded rec;
+        rec.session.pushPage(PagesENUM::LOGIN);
+        rec.session.pushPage(PagesENUM::SPLITCHAT, PageDetails(""));
+        rec.session.pushPage(PagesENUM::SPLITCHAT, PageDetails("first row"));
+        rec.changes.clear();
+        EXPECT_EQ(rec.session.replacePageDetails(r.page, r.details), r.replaces);
+        EXPECT_TRUE(rec.changes.empty()) << "a replacement is never announced";
+        EXPECT_EQ(rec.session.stack().size(), 3u);
+        EXPECT_EQ(rec.session.currentPageDetails(), r.replaces ? r.details : PageDetails("first row"));
+        // The entry below keeps its own details.
+        rec.session.popPage();
+        EXPECT_EQ(rec.session.currentPageDetails(), PageDetails(""));
+    }
+}

@@ -124,3 +124,31 @@ TEST_F(Stage, TabletTestUsesTheStageAndTheRuntimesDpi) {
     EXPECT_EQ(parts->runtimeDPI(), 480);
     EXPECT_EQ(parts->currentOrientation(), std::nullopt);
 }
+
+TEST_F(Stage, AnnouncesTheTabletTestOnlyWhenItsAnswerChanges) {
+    runtime->dpi = 160;
+    std::vector<bool> changes;
+    int resizes = 0;
+    parts->stageResizeSignal().add([&] { ++resizes; });
+    parts->tabletLandscapeChangeSignal().add([&](bool landscape) {
+        // Read by the listeners as they run: already the new answer.
+        EXPECT_EQ(parts->isTabletLandscape(), landscape);
+        changes.push_back(landscape);
+    });
+    // stage sizes in turn, each its own resize
+    const std::pair<double, double> sizes[] = {
+        {800, 1280},  // portrait at first: the same answer as before any layout
+        {1280, 800},  // turned
+        {1280, 760},  // landscape still: a bar or a window drag
+        {1366, 768},  // landscape still
+        {800, 1280},  // turned back
+        {720, 1280},  // portrait still
+        {1280, 800},  // turned
+    };
+    for (const auto& [w, h] : sizes) {
+        parts->reportRootSize(w, h, false);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(resizes, 7);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
+}

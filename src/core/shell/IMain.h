@@ -10,6 +10,9 @@
 
 // A turn of the device or a change of the screen's size, once per change.
 class StageResizeSignal : public qv::Signal<> {};
+// (whether the stage is a tablet in landscape now) after a stage resize that changed the test's
+// answer; resizes that keep it announce nothing here.
+class TabletLandscapeChangeSignal : public qv::Signal<bool> {};
 
 class IMain {
 public:
@@ -25,6 +28,9 @@ public:
     // Wider than high, and at least 7 inches wide.
     virtual bool isTabletLandscape() const = 0;
     virtual StageResizeSignal& stageResizeSignal() = 0;
+    // Pages that hand over between their phone and split forms follow this, not every resize:
+    // a window dragged wider in landscape must not tear down or re-record the split page.
+    virtual TabletLandscapeChangeSignal& tabletLandscapeChangeSignal() = 0;
     // The stage's size (the root without the soft keyboard) as of the last stage resize.
     virtual double stageWidth() const = 0;
     virtual double stageHeight() const = 0;

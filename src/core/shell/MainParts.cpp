@@ -38,4 +38,8 @@ double MainParts::keyboardMargin(bool keyboardShown, const QRectF& keyboard) con
 void MainParts::announceStageResize() {
     emit stageResized();
     stageResize_.dispatch();
+    const bool landscape = isTabletLandscape();
+    if (landscape == announcedLandscape_) return;
+    announcedLandscape_ = landscape;
+    landscapeChange_.dispatch(landscape);
 }

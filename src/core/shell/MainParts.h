@@ -35,6 +35,7 @@ public:
     ShellPart& mainshell() override { return mainshell_; }
     bool isTabletLandscape() const override;
     StageResizeSignal& stageResizeSignal() override { return stageResize_; }
+    TabletLandscapeChangeSignal& tabletLandscapeChangeSignal() override { return landscapeChange_; }
     std::optional<QString> currentOrientation() const override { return std::nullopt; }
 
     // The test itself, on a size in the same pixels as the dpi. A dpi of 0 or less (a screen
@@ -80,4 +81,7 @@ private:
     double stageHeight_ = 0;
     QTimer stageResizeMerge_;
     StageResizeSignal stageResize_;
+    // The test's answer at the last stage resize; a stage not laid out yet is no tablet.
+    bool announcedLandscape_ = false;
+    TabletLandscapeChangeSignal landscapeChange_;
 };

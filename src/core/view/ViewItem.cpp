@@ -21,6 +21,10 @@ void ViewItem::itemChange(ItemChange change, const ItemChangeData& data) {
     }
 }
 
+void ViewItem::registerView() {
+    if (window() && isComponentComplete() && !registered_) registered_ = ViewRegistry::viewAdded(this);
+}
+
 void ViewItem::releaseView() {
     if (!registered_) return;
     registered_ = false;

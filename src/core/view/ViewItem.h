@@ -18,6 +18,8 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void componentComplete() override;
     void releaseView();
+    // Hands the view to the registry again after releaseView(), when it is in the window.
+    void registerView();
 
 private:
     bool registered_ = false;

@@ -81,7 +81,7 @@ void ChatViewMediator::initialize() {
 
     chatService->sendMessageOnSuccessSignal().add(this, &ChatViewMediator::onSendSucess);
     chatService->sendMessageOnFailureSignal().add(this, &ChatViewMediator::onSendFailure);
-    main->stageResizeSignal().add(this, &ChatViewMediator::adjustForScreenRotation);
+    main->tabletLandscapeChangeSignal().add(this, &ChatViewMediator::adjustForScreenRotation);
     view->listUpdateSignal().add(this, &ChatViewMediator::scrollUpdate);
     users->userRemovedSignal().add(this, &ChatViewMediator::userRemoved);
     users->userAddedSignal().add(this, &ChatViewMediator::userAdded);
@@ -91,14 +91,14 @@ void ChatViewMediator::initialize() {
     main->backBtn().setVisibility(false);
     main->profileBtn().setVisibility(true);
 
-    adjustForScreenRotation();
+    if (main->isTabletLandscape()) userUISession->pushPage(PagesENUM::SPLITCHAT, userUISession->currentPageDetails());
 }
 
 void ChatViewMediator::destroy() {
     lockSignal->remove(this, &ChatViewMediator::disableChat);
     chatService->sendMessageOnSuccessSignal().remove(this, &ChatViewMediator::onSendSucess);
     chatService->sendMessageOnFailureSignal().remove(this, &ChatViewMediator::onSendFailure);
-    main->stageResizeSignal().remove(this, &ChatViewMediator::adjustForScreenRotation);
+    main->tabletLandscapeChangeSignal().remove(this, &ChatViewMediator::adjustForScreenRotation);
     view->listUpdateSignal().remove(this, &ChatViewMediator::scrollUpdate);
     users->userRemovedSignal().remove(this, &ChatViewMediator::userRemoved);
     users->userAddedSignal().remove(this, &ChatViewMediator::userAdded);
@@ -208,6 +208,10 @@ void ChatViewMediator::onLink(const QString& address) {
     if (ChatTextSanitiser::isOpenableLink(address)) runtime->openUrl(QUrl(address));
 }
 
-void ChatViewMediator::adjustForScreenRotation() {
-    if (main->isTabletLandscape()) userUISession->pushPage(PagesENUM::SPLITCHAT, userUISession->currentPageDetails());
+void ChatViewMediator::adjustForScreenRotation(bool) {
+    if (!main->isTabletLandscape()) return;
+    // Over the split page already (in its pane), the same details are not recorded twice.
+    const PageDetails shown = userUISession->currentPageDetails();
+    if (!userUISession->replacePageDetails(PagesENUM::SPLITCHAT, shown))
+        userUISession->pushPage(PagesENUM::SPLITCHAT, shown);
 }

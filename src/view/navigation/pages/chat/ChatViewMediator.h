@@ -45,7 +45,7 @@ private:
     void onSendFailure(const QString&);
     void scrollUpdate(double contentHeight, double visibleHeight, double firstRowHeight);
     void onLink(const QString& address);
-    void adjustForScreenRotation();
+    void adjustForScreenRotation(bool landscape);
 
     std::shared_ptr<IUserSession> userSession;
     std::shared_ptr<IUserUISession> userUISession;

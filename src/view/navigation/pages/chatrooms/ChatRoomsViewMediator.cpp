@@ -56,7 +56,7 @@ void ChatRoomsViewMediator::initialize() {
     chat->chatMessageChangeSignal().add(this, &ChatRoomsViewMediator::newMessageReceived);
     users->userRemovedSignal().add(this, &ChatRoomsViewMediator::userRemoved);
     users->userAddedSignal().add(this, &ChatRoomsViewMediator::userAdded);
-    main->stageResizeSignal().add(this, &ChatRoomsViewMediator::stageResized);
+    main->tabletLandscapeChangeSignal().add(this, &ChatRoomsViewMediator::stageResized);
 
     setPageTitle();
     main->backBtn().setVisibility(false);
@@ -74,7 +74,7 @@ void ChatRoomsViewMediator::destroy() {
     chat->chatMessageChangeSignal().remove(this, &ChatRoomsViewMediator::newMessageReceived);
     users->userRemovedSignal().remove(this, &ChatRoomsViewMediator::userRemoved);
     users->userAddedSignal().remove(this, &ChatRoomsViewMediator::userAdded);
-    main->stageResizeSignal().remove(this, &ChatRoomsViewMediator::stageResized);
+    main->tabletLandscapeChangeSignal().remove(this, &ChatRoomsViewMediator::stageResized);
     for (const auto& [c, id] : followed) c->privateChat().chatMessageChangeSignal().remove(id);
     followed.clear();
     if (listeningForChangeView)
@@ -255,6 +255,6 @@ void ChatRoomsViewMediator::selectChat() {
     select(0);
 }
 
-void ChatRoomsViewMediator::stageResized() {
+void ChatRoomsViewMediator::stageResized(bool) {
     if (main->isTabletLandscape()) userUISession->pushPage(PagesENUM::SPLITCHAT);
 }

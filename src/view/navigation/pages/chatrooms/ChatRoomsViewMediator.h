@@ -48,7 +48,7 @@ private:
     void userSelected(const QString& type, const QVariant& payload);
     void selectChat();
     void select(int index);
-    void stageResized();
+    void stageResized(bool landscape);
 
     std::shared_ptr<IUserSession> userSession;
     std::shared_ptr<IUserUISession> userUISession;

@@ -39,14 +39,14 @@ void LockSettingsViewMediator::initialize() {
     view->applyButton().setVisibility(moderator());
     view->applyButton().clickSignal().add(this, &LockSettingsViewMediator::onApply);
     main->pageName().setText(resources->getString(QStringLiteral("resources"), QStringLiteral("lockSettings.title")));
-    main->stageResizeSignal().add(this, &LockSettingsViewMediator::onStageResize);
+    main->tabletLandscapeChangeSignal().add(this, &LockSettingsViewMediator::onStageResize);
     main->backBtn().setVisibility(true);
     main->profileBtn().setVisibility(false);
     users->userChangeSignal().add(this, &LockSettingsViewMediator::onUserChange);
 }
 
 void LockSettingsViewMediator::destroy() {
-    main->stageResizeSignal().remove(this, &LockSettingsViewMediator::onStageResize);
+    main->tabletLandscapeChangeSignal().remove(this, &LockSettingsViewMediator::onStageResize);
     view->applyButton().clickSignal().remove(this, &LockSettingsViewMediator::onApply);
     users->userChangeSignal().remove(this, &LockSettingsViewMediator::onUserChange);
     view->dispose();
@@ -71,7 +71,7 @@ void LockSettingsViewMediator::onUserChange(const UserPtr& user, int) {
     view->applyButton().setVisibility(moderator());
 }
 
-void LockSettingsViewMediator::onStageResize() {
+void LockSettingsViewMediator::onStageResize(bool) {
     if (!main->isTabletLandscape()) return;
     const auto ui = userUISession;
     ui->popPage();

@@ -27,7 +27,7 @@ public:
 private:
     void onApply();
     void onUserChange(const UserPtr& user, int code);
-    void onStageResize();
+    void onStageResize(bool landscape);
     bool moderator() const;
 
     std::shared_ptr<IUserSession> userSession;

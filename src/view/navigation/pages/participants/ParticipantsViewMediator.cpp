@@ -62,7 +62,7 @@ void ParticipantsViewMediator::initialize() {
     guests->userRemovedSignal().add(this, &ParticipantsViewMediator::guestRemoved);
     if (localUserIsModerator() && dataProviderGuests_->count() > 0) setGuestsVisibility(true);
 
-    main->stageResizeSignal().add(this, &ParticipantsViewMediator::stageOrientationChangingHandler);
+    main->tabletLandscapeChangeSignal().add(this, &ParticipantsViewMediator::stageOrientationChangingHandler);
 
     const bool landscape = main->isTabletLandscape();
     if (landscape) {
@@ -83,7 +83,7 @@ void ParticipantsViewMediator::initialize() {
 }
 
 void ParticipantsViewMediator::destroy() {
-    main->stageResizeSignal().remove(this, &ParticipantsViewMediator::stageOrientationChangingHandler);
+    main->tabletLandscapeChangeSignal().remove(this, &ParticipantsViewMediator::stageOrientationChangingHandler);
     view->selectionChangeSignal().remove(this, &ParticipantsViewMediator::onSelectParticipant);
     users->userChangeSignal().remove(this, &ParticipantsViewMediator::userChanged);
     users->userAddedSignal().remove(this, &ParticipantsViewMediator::addUser);
@@ -146,7 +146,7 @@ void ParticipantsViewMediator::onSelectParticipant(int index) {
     }
 }
 
-void ParticipantsViewMediator::stageOrientationChangingHandler() {
+void ParticipantsViewMediator::stageOrientationChangingHandler(bool) {
     if (main->isTabletLandscape()) userUISession->pushPage(PagesENUM::SPLITPARTICIPANTS);
 }
 

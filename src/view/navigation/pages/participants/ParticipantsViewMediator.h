@@ -36,7 +36,7 @@ private:
     void userChanged(const UserPtr& user, int code);
     void setPageTitle();
     void onSelectParticipant(int index);
-    void stageOrientationChangingHandler();
+    void stageOrientationChangingHandler(bool landscape);
 
     void addGuest(const UserPtr& guest);
     void guestRemoved(const QString& userID);

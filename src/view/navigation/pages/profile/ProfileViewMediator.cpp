@@ -74,7 +74,7 @@ void ProfileViewMediator::initialize() {
     userSession->meetingMutedSignal().add(this, &ProfileViewMediator::onMeetingMuted);
     view->logoutButton().clickSignal().add(this, &ProfileViewMediator::logoutClick);
     view->handButton().clickSignal().add(this, &ProfileViewMediator::raiseHandClick);
-    main->stageResizeSignal().add(this, &ProfileViewMediator::onStageResize);
+    main->tabletLandscapeChangeSignal().add(this, &ProfileViewMediator::onStageResize);
     // Subscribed for everyone: a hidden button takes no taps, so they act exactly while they show.
     view->clearAllStatusButton().clickSignal().add(this, &ProfileViewMediator::onClearAllButton);
     view->muteAllButton().clickSignal().add(this, &ProfileViewMediator::onMuteAllButton);
@@ -95,7 +95,7 @@ void ProfileViewMediator::destroy() {
     userSession->lockSettings()->disableCamSignal().remove(this, &ProfileViewMediator::applyCameraLock);
     users->userChangeSignal().remove(this, &ProfileViewMediator::onUserChange);
     userSession->meetingMutedSignal().remove(this, &ProfileViewMediator::onMeetingMuted);
-    main->stageResizeSignal().remove(this, &ProfileViewMediator::onStageResize);
+    main->tabletLandscapeChangeSignal().remove(this, &ProfileViewMediator::onStageResize);
     view->logoutButton().clickSignal().remove(this, &ProfileViewMediator::logoutClick);
     view->handButton().clickSignal().remove(this, &ProfileViewMediator::raiseHandClick);
     view->clearAllStatusButton().clickSignal().remove(this, &ProfileViewMediator::onClearAllButton);
@@ -151,7 +151,7 @@ void ProfileViewMediator::onMeetingMuted(bool muted) {
     if (users->me()->isModerator()) applyMuteState(muted);
 }
 
-void ProfileViewMediator::onStageResize() {
+void ProfileViewMediator::onStageResize(bool) {
     if (!main->isTabletLandscape()) return;
     // The pop may end this page, and this mediator with it.
     const auto ui = userUISession;

@@ -42,7 +42,7 @@ private:
     void applyMuteState(bool muted);
     void onUserChange(const UserPtr& user, int code);
     void onMeetingMuted(bool muted);
-    void onStageResize();
+    void onStageResize(bool landscape);
     void navigate(const QString& page);
 
     void logoutClick();

@@ -32,14 +32,14 @@ void SelectParticipantViewMediator::initialize() {
     users->userAddedSignal().add(this, &SelectParticipantViewMediator::userAdded);
     users->userRemovedSignal().add(this, &SelectParticipantViewMediator::userRemoved);
     users->userChangeSignal().add(this, &SelectParticipantViewMediator::userChanged);
-    main->stageResizeSignal().add(this, &SelectParticipantViewMediator::adjustForScreenRotation);
+    main->tabletLandscapeChangeSignal().add(this, &SelectParticipantViewMediator::adjustForScreenRotation);
 
     main->pageName().setText(
         resources->getString(QStringLiteral("resources"), QStringLiteral("selectParticipant.title")));
     main->backBtn().setVisibility(false);
     main->profileBtn().setVisibility(true);
 
-    adjustForScreenRotation();
+    if (main->isTabletLandscape()) userUISession->pushPage(PagesENUM::SPLITCHAT, userUISession->currentPageDetails());
 }
 
 void SelectParticipantViewMediator::destroy() {
@@ -47,7 +47,7 @@ void SelectParticipantViewMediator::destroy() {
     users->userAddedSignal().remove(this, &SelectParticipantViewMediator::userAdded);
     users->userRemovedSignal().remove(this, &SelectParticipantViewMediator::userRemoved);
     users->userChangeSignal().remove(this, &SelectParticipantViewMediator::userChanged);
-    main->stageResizeSignal().remove(this, &SelectParticipantViewMediator::adjustForScreenRotation);
+    main->tabletLandscapeChangeSignal().remove(this, &SelectParticipantViewMediator::adjustForScreenRotation);
     view->setList(nullptr);
     view->dispose();
 }
@@ -79,6 +79,9 @@ void SelectParticipantViewMediator::onSelectUser(int index) {
     }
 }
 
-void SelectParticipantViewMediator::adjustForScreenRotation() {
-    if (main->isTabletLandscape()) userUISession->pushPage(PagesENUM::SPLITCHAT, userUISession->currentPageDetails());
+void SelectParticipantViewMediator::adjustForScreenRotation(bool) {
+    if (!main->isTabletLandscape()) return;
+    const PageDetails shown = userUISession->currentPageDetails();
+    if (!userUISession->replacePageDetails(PagesENUM::SPLITCHAT, shown))
+        userUISession->pushPage(PagesENUM::SPLITCHAT, shown);
 }

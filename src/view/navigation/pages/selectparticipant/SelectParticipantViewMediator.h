@@ -31,7 +31,7 @@ private:
     void userRemoved(const QString& userID);
     void userChanged(const UserPtr& user, int code);
     void onSelectUser(int index);
-    void adjustForScreenRotation();
+    void adjustForScreenRotation(bool landscape);
 
     std::shared_ptr<IUserSession> userSession;
     std::shared_ptr<IUserUISession> userUISession;

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/view/IView.h"
+#include "view/navigation/IPaneNavigator.h"
 
-// Placeholder interface: the members its mediator needs come with the feature that builds it.
 class ISplitParticipantsView : public IView {
 public:
     virtual ~ISplitParticipantsView() = default;
+    // The right pane: the picked participant's details; null when the layout has none.
+    virtual IPaneNavigator* participantDetails() = 0;
+    // The left pane: the participants; null when the layout has none.
+    virtual IPaneNavigator* participantsList() = 0;
 };

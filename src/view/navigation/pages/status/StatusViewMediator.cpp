@@ -18,7 +18,7 @@ void StatusViewMediator::initialize() {
     users = userSession->userList();
     view->moodList().selectionChangeSignal().add(this, &StatusViewMediator::onSelectionChange);
     users->userChangeSignal().add(this, &StatusViewMediator::onUserChange);
-    main->stageResizeSignal().add(this, &StatusViewMediator::onStageResize);
+    main->tabletLandscapeChangeSignal().add(this, &StatusViewMediator::onStageResize);
     main->pageName().setText(resources->getString(QStringLiteral("resources"), QStringLiteral("profile.status")));
     main->profileBtn().setVisibility(false);
     main->backBtn().setVisibility(true);
@@ -28,7 +28,7 @@ void StatusViewMediator::initialize() {
 void StatusViewMediator::destroy() {
     view->moodList().selectionChangeSignal().remove(this, &StatusViewMediator::onSelectionChange);
     users->userChangeSignal().remove(this, &StatusViewMediator::onUserChange);
-    main->stageResizeSignal().remove(this, &StatusViewMediator::onStageResize);
+    main->tabletLandscapeChangeSignal().remove(this, &StatusViewMediator::onStageResize);
     view->dispose();
     view = nullptr;
 }
@@ -57,7 +57,7 @@ void StatusViewMediator::onUserChange(const UserPtr& user, int) {
     if (user && user == users->me()) selectStatus(user->status());
 }
 
-void StatusViewMediator::onStageResize() {
+void StatusViewMediator::onStageResize(bool) {
     if (!main->isTabletLandscape()) return;
     const auto ui = userUISession;
     ui->popPage();

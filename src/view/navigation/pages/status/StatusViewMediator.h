@@ -23,7 +23,7 @@ private:
     void selectStatus(const QString& status);
     void onSelectionChange(int index);
     void onUserChange(const UserPtr& user, int code);
-    void onStageResize();
+    void onStageResize(bool landscape);
 
     std::shared_ptr<IUserSession> userSession;
     std::shared_ptr<IUserUISession> userUISession;

@@ -43,7 +43,7 @@ void UserDetaisViewMediator::initialize() {
     view->clearStatusButton().clickSignal().add(this, &UserDetaisViewMediator::onClearStatus);
     view->makePresenterButton().clickSignal().add(this, &UserDetaisViewMediator::onMakePresenter);
     view->promoteButton().clickSignal().add(this, &UserDetaisViewMediator::onPromote);
-    main->stageResizeSignal().add(this, &UserDetaisViewMediator::stageOrientationChangingHandler);
+    main->tabletLandscapeChangeSignal().add(this, &UserDetaisViewMediator::stageOrientationChangingHandler);
 
     view->updateLockButtons(isRoomLocked());
     view->lockButton().clickSignal().add(this, &UserDetaisViewMediator::onLock);
@@ -57,7 +57,7 @@ void UserDetaisViewMediator::initialize() {
 }
 
 void UserDetaisViewMediator::destroy() {
-    main->stageResizeSignal().remove(this, &UserDetaisViewMediator::stageOrientationChangingHandler);
+    main->tabletLandscapeChangeSignal().remove(this, &UserDetaisViewMediator::stageOrientationChangingHandler);
     users->userChangeSignal().remove(this, &UserDetaisViewMediator::userChanged);
     users->userRemovedSignal().remove(this, &UserDetaisViewMediator::userRemoved);
     if (_user) _user->propertyChangeSignal().remove(this, &UserDetaisViewMediator::shownUserPropertyChanged);
@@ -101,8 +101,10 @@ void UserDetaisViewMediator::popPage() {
     if (!main->isTabletLandscape()) userUISession->popPage();
 }
 
-void UserDetaisViewMediator::stageOrientationChangingHandler() {
-    if (main->isTabletLandscape()) userUISession->pushPage(PagesENUM::SPLITPARTICIPANTS, PageDetails(_user));
+void UserDetaisViewMediator::stageOrientationChangingHandler(bool) {
+    if (!main->isTabletLandscape()) return;
+    if (!userUISession->replacePageDetails(PagesENUM::SPLITPARTICIPANTS, PageDetails(_user)))
+        userUISession->pushPage(PagesENUM::SPLITPARTICIPANTS, PageDetails(_user));
 }
 
 void UserDetaisViewMediator::onShowCamera() {

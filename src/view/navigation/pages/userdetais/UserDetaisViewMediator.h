@@ -36,7 +36,7 @@ private:
     void refill();
     bool isRoomLocked() const;
     void popPage();
-    void stageOrientationChangingHandler();
+    void stageOrientationChangingHandler(bool landscape);
 
     void onShowCamera();
     void onShowPrivateChat();
