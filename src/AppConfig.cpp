@@ -8,6 +8,8 @@
 #include "command/LoadSlideCommand.h"
 #include "command/ShareCameraCommand.h"
 #include "command/ShareMicrophoneCommand.h"
+#include "command/VoiceCallRequests.h"
+#include "qv/audio/AudioDevices.h"
 #include "core/SaveData.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/DeskshareConnection.h"
@@ -48,6 +50,10 @@ void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
     // Without a display there is nothing to render slides with; the application root maps
     // its own renderer.
     in.mapShared<ISlideRendererFactory, NoSlideRendererFactory>();
+    // Without sound hardware a call runs listen-only in silence. Whoever builds the context may
+    // map the device's audio before it starts (the application root does), and that one stays.
+    if (!in.isMapped<qv::audio::IAudioDevices>()) in.mapShared<qv::audio::IAudioDevices, qv::audio::NoAudioDevices>();
+    in.mapShared<VoiceCallRequests>();
     in.mapPerInjection<IBaseConnection, BaseConnection>();
     in.mapPerInjection<IVoiceConnection, VoiceConnection>();
     in.mapPerInjection<ILoginService, LoginService>();

@@ -4,4 +4,5 @@ target_sources(qv_core PRIVATE
   ${_qv_command_headers}
   ${CMAKE_CURRENT_LIST_DIR}/ConnectCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadSlideCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VoiceCallRequests.cpp
 )

@@ -62,6 +62,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import meeting_http  # noqa: E402
 import rtmp_server  # noqa: E402
+import voice_app  # noqa: E402
 from meeting_certs import make_test_pki  # noqa: E402
 
 LOCAL_USER_ID = "u-local"
@@ -244,6 +245,8 @@ class MeetingLink(rtmp_server.Link):
             self.result(txn, float(self.next_stream))
             self.next_stream += 1
             return
+        if self.app == "sip":
+            return voice_app.handle(self, name, txn, args, sid)
         handler = getattr(self, "app_" + (self.app or "none"), None)
         if handler:
             handler(name, txn, args)
@@ -313,15 +316,6 @@ class MeetingLink(rtmp_server.Link):
                 self.message("participantJoined", {"user": self.m.local_record()})
             elif way == "denied":
                 self.message("guest_access_denied", {"userId": LOCAL_USER_ID, "response": False})
-
-    def app_sip(self, name, txn, args):
-        if name == "voiceconf.call":
-            self.result(txn)
-            listen_only = len(args) > 3 and args[3] == "true"
-            self.invoke("successfullyJoinedVoiceConferenceCallback",
-                        "" if listen_only else "microphone_%s" % LOCAL_USER_ID, "speaker_%s" % LOCAL_USER_ID, "SPEEX")
-        else:
-            self.result(txn)
 
     def app_deskShare(self, name, txn, args):
         if name == "deskshare.checkIfStreamIsPublishing":
@@ -586,6 +580,7 @@ def main():
     stop = threading.Event()
     if args.demo and port:
         meeting.demo = Demo(meeting, "%s://127.0.0.1:%d" % (scheme, port))
+        voice_app.start_demo_audio()
         threading.Thread(target=meeting.demo.run, args=(args.tick, stop), daemon=True).start()
 
     # Only _exit here: the handler can run while the main thread is inside finish() (its

@@ -152,11 +152,14 @@ TEST_F(VoiceStreams, GainPushToTalkAndActivity) {
         m.muteMic(false);
         EXPECT_EQ(m.engine()->gain(), 80);
         m.muteMic();
-        // Moving the gain while push-to-talk holds the microphone at 0 takes effect at once.
+        // Moving the gain while push-to-talk holds the microphone at 0 does not make it live.
         m.setMicGain(30);
-        EXPECT_EQ(m.engine()->gain(), 30);
+        EXPECT_EQ(m.engine()->gain(), 0);
+        EXPECT_EQ(m.defaultGain(), 30);
         m.unmuteMic();
         EXPECT_EQ(m.engine()->gain(), 30);
+        m.setMicGain(60);  // live: at once
+        EXPECT_EQ(m.engine()->gain(), 60);
         m.close();
         EXPECT_FALSE(m.isMicEnabled());
         EXPECT_EQ(m.getMicActivityLevel(), 0);

@@ -155,7 +155,8 @@ void VoiceStreamManager::publish(qv::rtmp::NetConnection* connection, const QStr
 
 void VoiceStreamManager::startPublishing() {
     setup_ = setupFor(codec_, enhanced_);
-    micGain_ = pushToTalk_ ? 0 : defaultGain_;
+    muted_ = pushToTalk_;
+    micGain_ = muted_ ? 0 : defaultGain_;
     attachAndPublish();
 }
 
@@ -187,19 +188,22 @@ void VoiceStreamManager::attachAndPublish() {
 
 void VoiceStreamManager::muteMic(bool mute) {
     if (!micAttached_) return;
+    muted_ = mute;
     micGain_ = mute ? 0 : defaultGain_;
     engine_->setGain(micGain_);
 }
 
 void VoiceStreamManager::unmuteMic() {
     if (!micAttached_) return;
+    muted_ = false;
     micGain_ = defaultGain_;
     engine_->setGain(micGain_);
 }
 
 void VoiceStreamManager::setMicGain(int gain) {
     const int g = std::clamp(gain, 0, 100);
-    if (micAttached_) {
+    // A microphone held silent by push-to-talk stays silent until it is unmuted.
+    if (micAttached_ && !muted_) {
         micGain_ = g;
         engine_->setGain(g);
     }

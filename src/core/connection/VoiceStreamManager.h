@@ -93,6 +93,8 @@ private:
     QString codec_;
     bool pushToTalk_ = false;
     bool micAttached_ = false;
+    // Held at 0 by push-to-talk or a mute: a new gain waits for the unmute.
+    bool muted_ = false;
     bool enhanced_ = false;
     bool waitingPermission_ = false;
     bool closed_ = false;
