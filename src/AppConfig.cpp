@@ -9,7 +9,6 @@
 #include "command/ShareCameraCommand.h"
 #include "command/ShareMicrophoneCommand.h"
 #include "command/VoiceCallRequests.h"
-#include "qv/audio/AudioDevices.h"
 #include "core/SaveData.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/DeskshareConnection.h"
@@ -31,6 +30,7 @@
 #include "model/UserUISession.h"
 #include "model/chat/ChatMessagesSession.h"
 #include "model/presentation/ISlideRendererFactory.h"
+#include "qv/audio/AudioDevices.h"
 
 void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
     in.mapShared<IUserUISession, UserUISession>();
