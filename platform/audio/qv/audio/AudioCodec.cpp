@@ -13,14 +13,11 @@ namespace qv::audio {
 
 namespace {
 
-// Far more than any speech packet decodes to; a packet claiming more is cut.
-constexpr int kMaxSamplesPerPacket = 48000;
-
 std::int16_t toS16(float f) { return std::int16_t(std::clamp(std::lround(f * 32767.0f), -32768L, 32767L)); }
 
-// The first channel of a decoded frame as 16-bit samples.
-void appendFrame(const AVFrame* f, std::vector<std::int16_t>& out) {
-    const int n = std::min(f->nb_samples, kMaxSamplesPerPacket);
+// The first channel of a decoded frame as 16-bit samples, at most `room` of them.
+void appendFrame(const AVFrame* f, std::vector<std::int16_t>& out, int room) {
+    const int n = std::min(f->nb_samples, room);
     const int channels = std::max(1, f->ch_layout.nb_channels);
     switch (f->format) {
     case AV_SAMPLE_FMT_S16: {
@@ -140,8 +137,13 @@ void AudioDecoder::decode(const QByteArray& data, std::vector<std::int16_t>& out
     const int r = avcodec_send_packet(d_->ctx, d_->packet);
     av_packet_unref(d_->packet);
     if (r < 0) return;
+    int room = kMaxSamplesPerPacket;
     while (avcodec_receive_frame(d_->ctx, d_->frame) == 0) {
-        appendFrame(d_->frame, out);
+        if (room > 0) {
+            const std::size_t before = out.size();
+            appendFrame(d_->frame, out, room);
+            room -= int(out.size() - before);
+        }
         av_frame_unref(d_->frame);
     }
 }

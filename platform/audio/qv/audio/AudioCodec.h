@@ -43,6 +43,9 @@ private:
 
 class AudioDecoder {
 public:
+    // Far more than any speech packet decodes to; what a packet decodes to beyond is dropped.
+    static constexpr int kMaxSamplesPerPacket = 48000;
+
     AudioDecoder(Codec codec, int sampleRate);
     ~AudioDecoder();
     AudioDecoder(const AudioDecoder&) = delete;
@@ -51,7 +54,8 @@ public:
     bool ok() const { return ok_; }
     Codec codec() const { return codec_; }
     int sampleRate() const { return rate_; }
-    // Decodes one packet; appends its samples. A packet the codec refuses adds nothing.
+    // Decodes one packet; appends its samples (at most kMaxSamplesPerPacket). A packet the codec
+    // refuses adds nothing.
     void decode(const QByteArray& packet, std::vector<std::int16_t>& out);
 
 private:
