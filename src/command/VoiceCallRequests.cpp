@@ -5,7 +5,8 @@
 VoiceCallRequests::~VoiceCallRequests() { release(); }
 
 void VoiceCallRequests::follow(const std::shared_ptr<IVoiceConnection>& voice) {
-    if (voice.get() == followed_) return;
+    // The same link still (a link gone and another made at its address is not the same).
+    if (voice.get() == followed_ && (!voice || !voice_.expired())) return;
     // Another join's link: what was waiting on the old one is over.
     release();
     voice_ = voice;
