@@ -19,16 +19,13 @@
 #include "core/runtime/FakeRuntime.h"
 #include "core/services/UsersService.h"
 #include "model/ConferenceParameters.h"
+#include "support/ConferenceWire.h"
 #include "support/FakeRtmpServer.h"
 #include "support/Wait.h"
 
 using Calls = std::vector<QString>;
 
 namespace {
-QString compactArgs(const QJsonObject& entry) {
-    return QString::fromUtf8(QJsonDocument(entry["args"].toArray()).toJson(QJsonDocument::Compact));
-}
-
 // The enter reply of a viewer; a Zelto server is the one that sends the `guest` member.
 QJsonObject enterReply(bool zelto) {
     QJsonObject r{{"fullname", "Ann"},         {"role", "VIEWER"},     {"room", "room-1"},
@@ -38,49 +35,17 @@ QJsonObject enterReply(bool zelto) {
 }
 
 // A conference link of the session's, up on the fake server; calls() gives what one action sent.
-struct Wire {
-    FakeRtmpServer srv{
-        QJsonObject{{"replies", QJsonObject{{"participants.getMyUserId", QJsonObject{{"result", "w_1"}}}}}}};
+struct Wire : ConferenceWire {
     std::shared_ptr<DisconnectUserSignal> disconnect;
     std::shared_ptr<BaseConnection> base = std::make_shared<BaseConnection>();
-    std::shared_ptr<QuorviaConnection> conference = std::make_shared<QuorviaConnection>();
-    int sentinels = 0;
-    qsizetype seen = 0;
 
     Wire(IUserSession& session, const std::shared_ptr<IConferenceParameters>& params,
          std::shared_ptr<DisconnectUserSignal> disconnectSignal)
-        : disconnect(std::move(disconnectSignal)) {
+        : ConferenceWire(QStringLiteral("w_1")), disconnect(std::move(disconnectSignal)) {
         base->setDisconnectUserSignal(disconnect);
-        conference->setBaseConnection(base);
-        conference->setUri(QStringLiteral("rtmp://127.0.0.1:%1/conference").arg(srv.port()));
-        bool up = false;
-        const auto id = conference->successConnected().add([&] { up = true; });
-        conference->connect(params);
-        EXPECT_TRUE(waitFor([&] { return up; }));
-        conference->successConnected().remove(id);
+        EXPECT_TRUE(connect(base, params));
         session.setMainConnection(conference);
         session.setUserId(conference->userId());
-        seen = srv.log().size();
-    }
-
-    // What the server received from `act`, as "name args" lines; a sentinel call marks the end.
-    Calls calls(const std::function<void()>& act) {
-        act();
-        conference->sendMessage("test.sentinel", nullptr, nullptr);
-        ++sentinels;
-        EXPECT_TRUE(waitFor([&] { return srv.commands("test.sentinel").size() == sentinels; }));
-        const auto log = srv.log();
-        Calls out;
-        for (qsizetype i = seen; i < log.size(); ++i) {
-            const auto& e = log[i];
-            if (e["type"] != "command") continue;
-            if (e["name"] == "test.sentinel") {
-                seen = i + 1;
-                break;
-            }
-            out.push_back(e["name"].toString() + " " + compactArgs(e));
-        }
-        return out;
     }
 };
 

@@ -44,28 +44,10 @@ std::optional<ChatMessageReceiver::History> ChatMessageReceiver::decodeHistory(c
                                                                                Rejection& why) {
     // This one `msg` is a list, not an object; the same caps apply.
     const qv::msg::Limits limits;
-    const auto it = body.constFind(QStringLiteral("msg"));
-    if (it == body.constEnd() || it->typeId() != QMetaType::QString) {
-        why.set(QStringLiteral("msg"), Problem::MsgNotText);
-        return std::nullopt;
-    }
-    const QString text = it->toString();
-    if (text.size() > limits.maxMsgChars) {
-        why.set(QStringLiteral("msg"), Problem::MsgTooLong);
-        return std::nullopt;
-    }
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        why.set(QStringLiteral("msg"), Problem::NotJson);
-        return std::nullopt;
-    }
-    if (!doc.isArray()) {
-        why.set(QStringLiteral("msg"), Problem::WrongType);
-        return std::nullopt;
-    }
+    const auto parsed = qv::msg::parseMsgList(body, why, limits);
+    if (!parsed) return std::nullopt;
     // Read as the list member of an object, so the list's cap and the element rules apply.
-    Fields outer(QJsonObject{{QStringLiteral("msg"), doc.array()}}, why, limits);
+    Fields outer(QJsonObject{{QStringLiteral("msg"), *parsed}}, why, limits);
     const QJsonArray list = outer.list(QLatin1StringView("msg"));
     History h;
     h.records.reserve(static_cast<std::size_t>(list.size()));

@@ -1,39 +1,22 @@
 #pragma once
 // What pages, controls and commands may change of one named part of the application root. The
 // root's layout binds its items to these and writes back what it measures (height, width), so
-// that code without a display drives and reads the shell.
+// that code without a display drives and reads the shell. Its visibility is a page part's.
 
 #include <QObject>
 #include <QStringList>
 
-class ShellPart : public QObject {
+#include "core/view/ViewPart.h"
+
+class ShellPart : public ViewPart {
     Q_OBJECT
-    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
-    Q_PROPERTY(bool includeInLayout READ includeInLayout WRITE setIncludeInLayout NOTIFY includeInLayoutChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY widthChanged)
     Q_PROPERTY(double height READ height WRITE setHeight NOTIFY heightChanged)
 
 public:
     explicit ShellPart(bool visible = true, bool includeInLayout = true, QObject* parent = nullptr)
-        : QObject(parent), visible_(visible), includeInLayout_(includeInLayout) {}
+        : ViewPart(visible, includeInLayout, parent) {}
 
-    bool visible() const { return visible_; }
-    void setVisible(bool v) {
-        if (v == visible_) return;
-        visible_ = v;
-        emit visibleChanged();
-    }
-    bool includeInLayout() const { return includeInLayout_; }
-    void setIncludeInLayout(bool v) {
-        if (v == includeInLayout_) return;
-        includeInLayout_ = v;
-        emit includeInLayoutChanged();
-    }
-    // Shown and laid out, or hidden and out of the layout.
-    void setVisibility(bool v) {
-        setVisible(v);
-        setIncludeInLayout(v);
-    }
     double width() const { return width_; }
     void setWidth(double w) {
         if (w == width_) return;
@@ -48,14 +31,10 @@ public:
     }
 
 signals:
-    void visibleChanged();
-    void includeInLayoutChanged();
     void widthChanged();
     void heightChanged();
 
 private:
-    bool visible_;
-    bool includeInLayout_;
     double width_ = 0;
     double height_ = 0;
 };

@@ -17,6 +17,8 @@ class ViewPart : public QObject {
 public:
     explicit ViewPart(bool shown = true, QObject* parent = nullptr)
         : QObject(parent), visible_(shown), includeInLayout_(shown) {}
+    ViewPart(bool visible, bool includeInLayout, QObject* parent = nullptr)
+        : QObject(parent), visible_(visible), includeInLayout_(includeInLayout) {}
 
     bool visible() const { return visible_; }
     void setVisible(bool v) {

@@ -9,12 +9,7 @@
 #include <ostream>
 #include <vector>
 
-#include "Configurations.h"
-#include "core/resources/ResourceManager.h"
-#include "core/runtime/FakeLocalNotifications.h"
-#include "core/runtime/FakeRuntime.h"
 #include "core/services/IChatMessageService.h"
-#include "core/shell/MainParts.h"
 #include "model/LockSettings.h"
 #include "model/User.h"
 #include "model/UserList.h"
@@ -22,6 +17,7 @@
 #include "model/UserUISession.h"
 #include "model/chat/IChatMessagesSession.h"
 #include "qv/di/EventBus.h"
+#include "support/PageContext.h"
 #include "view/navigation/pages/chat/IChatView.h"
 #include "view/navigation/pages/chatrooms/ChatListRow.h"
 #include "view/navigation/pages/chatrooms/ChatRoomsList.h"
@@ -128,15 +124,9 @@ public:
     }
 };
 
-struct ChatPages {
+struct ChatPages : PageContext {
     static inline const QString kLocalId = QStringLiteral("me-1");
 
-    qv::di::Context ctx;
-    std::shared_ptr<FakeRuntime> runtime;
-    std::shared_ptr<UserUISession> ui;
-    std::shared_ptr<MainParts> parts;
-    std::shared_ptr<UserSession> session;
-    std::shared_ptr<UserList> users;
     std::shared_ptr<IChatMessagesSession> chat;
     std::shared_ptr<RecordingChatService> service;
     std::shared_ptr<qv::di::EventBus> bus;
@@ -144,51 +134,19 @@ struct ChatPages {
     std::vector<SplitViewEvent> splitEvents;
 
     ChatPages() {
-        installConfigurations(ctx);
-        ctx.injector().mapShared<IRuntime, FakeRuntime>();
-        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
-        ctx.start();
-        ctx.injector().mapShared<IChatMessageService, RecordingChatService>();
-        runtime = std::dynamic_pointer_cast<FakeRuntime>(ctx.injector().get<IRuntime>());
-        ui = std::dynamic_pointer_cast<UserUISession>(ctx.injector().get<IUserUISession>());
-        parts = std::dynamic_pointer_cast<MainParts>(ctx.injector().get<IMain>());
-        session = std::dynamic_pointer_cast<UserSession>(ctx.injector().get<IUserSession>());
+        service = replaceService<IChatMessageService, RecordingChatService>();
         chat = ctx.injector().get<IChatMessagesSession>();
-        service = std::dynamic_pointer_cast<RecordingChatService>(ctx.injector().get<IChatMessageService>());
         bus = ctx.injector().get<qv::di::EventBus>();
-        if (session) {
-            users = session->userList();
-            session->setUserId(kLocalId);
-        }
-        if (auto texts = std::dynamic_pointer_cast<ResourceManager>(ctx.injector().get<IResourceManager>())) {
-            texts->setLocaleChain({QStringLiteral("en_US")});
-            texts->loadBundle(QString::fromLocal8Bit(qgetenv("QV_SOURCE_DIR")) + QStringLiteral("/src/assets/i18n"));
-        }
+        if (session) session->setUserId(kLocalId);
+        englishTexts();
         if (bus)
             bus->on(SplitViewEvent::CHANGE_VIEW).add([this](const QString&, const QVariant& v) {
                 splitEvents.push_back(v.value<SplitViewEvent>());
             });
         phone();
     }
-    ChatPages(const ChatPages&) = delete;
-    bool ready() const { return runtime && ui && parts && session && chat && service && bus; }
+    bool ready() const { return started() && chat && service && bus; }
 
-    void phone() { stage(360, 640); }
-    void landscape() { stage(1280, 800); }
-    void stage(double w, double h) {
-        runtime->dpi = 160;
-        parts->reportRootSize(w, h, false);
-        QCoreApplication::processEvents();
-    }
-
-    UserPtr add(const QString& id, const QString& name, const QString& role = User::VIEWER) {
-        auto u = std::make_shared<User>();
-        u->setUserID(id);
-        u->setName(name);
-        u->setRole(role);
-        users->addUser(u);
-        return u;
-    }
     UserPtr addMe(const QString& role = User::VIEWER) { return add(kLocalId, QStringLiteral("Me"), role); }
 
     static ChatMessageVO record(const QString& fromId, const QString& fromName, const QString& text,
@@ -218,11 +176,6 @@ struct ChatPages {
     }
     void privateEcho(const QString& partnerId, const QString& partnerName, const QString& text) {
         chat->newPrivateMessage(partnerId, partnerName, record(kLocalId, "Me", text, partnerId, partnerName));
-    }
-    std::vector<QString> pages() const {
-        std::vector<QString> out;
-        for (const auto& e : ui->stack()) out.push_back(e.value);
-        return out;
     }
     QString title() const { return parts->pageName().text(); }
 };

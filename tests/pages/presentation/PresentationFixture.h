@@ -6,17 +6,14 @@
 
 #include <QStringList>
 
-#include "Configurations.h"
 #include "ModelDoubles.h"
 #include "command/LoadSlideSignal.h"
-#include "core/runtime/FakeLocalNotifications.h"
-#include "core/runtime/FakeRuntime.h"
 #include "core/services/IPresentationService.h"
-#include "core/shell/MainParts.h"
 #include "model/IUserSession.h"
 #include "model/UserList.h"
 #include "model/UserUISession.h"
 #include "model/presentation/PresentationList.h"
+#include "support/PageContext.h"
 
 class RecordingPresentationService : public IPresentationService {
 public:
@@ -30,27 +27,14 @@ public:
     QStringList pages;
 };
 
-struct PresentationFixture : ::testing::Test {
-    qv::di::Context ctx;
-    std::shared_ptr<IUserSession> session;
+struct PresentationFixture : ::testing::Test, PageContext {
     std::shared_ptr<PresentationList> list;
-    std::shared_ptr<MainParts> parts;
-    std::shared_ptr<UserUISession> ui;
     std::shared_ptr<RecordingPresentationService> service;
     std::vector<std::pair<SlidePtr, QString>> loads;
 
     PresentationFixture() {
-        installConfigurations(ctx);
-        ctx.injector().mapShared<IRuntime, FakeRuntime>();
-        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
-        ctx.start();
-        // The wiring's own mapping is made by start(); nothing has asked for the service yet.
-        ctx.injector().mapShared<IPresentationService, RecordingPresentationService>();
-        session = ctx.injector().get<IUserSession>();
+        service = replaceService<IPresentationService, RecordingPresentationService>();
         list = session->presentationList();
-        parts = std::dynamic_pointer_cast<MainParts>(ctx.injector().get<IMain>());
-        ui = std::dynamic_pointer_cast<UserUISession>(ctx.injector().get<IUserUISession>());
-        service = std::dynamic_pointer_cast<RecordingPresentationService>(ctx.injector().get<IPresentationService>());
         ctx.injector().get<LoadSlideSignal>()->add(
             [this](const SlidePtr& s, const QString& id) { loads.emplace_back(s, id); });
     }

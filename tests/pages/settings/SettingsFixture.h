@@ -8,20 +8,16 @@
 #include <QCoreApplication>
 #include <ostream>
 
-#include "Configurations.h"
 #include "command/ClearUserStatusSignal.h"
 #include "command/MoodSignal.h"
-#include "core/resources/ResourceManager.h"
-#include "core/runtime/FakeLocalNotifications.h"
-#include "core/runtime/FakeRuntime.h"
 #include "core/services/IUsersService.h"
-#include "core/shell/MainParts.h"
 #include "model/LockSettings.h"
 #include "model/User.h"
 #include "model/UserList.h"
 #include "model/UserSession.h"
 #include "model/UserUISession.h"
 #include "qv/di/EventBus.h"
+#include "support/PageContext.h"
 #include "support/TestPaths.h"
 #include "view/navigation/pages/PagesENUM.h"
 #include "view/navigation/pages/locksettings/ILockSettingsView.h"
@@ -171,35 +167,19 @@ public:
     }
 };
 
-struct Settings {
+struct Settings : PageContext {
     static inline const QString kLocalId = QStringLiteral("w_1");
 
-    qv::di::Context ctx;
-    std::shared_ptr<FakeRuntime> runtime;
-    std::shared_ptr<UserUISession> ui;
-    std::shared_ptr<MainParts> parts;
-    std::shared_ptr<UserSession> session;
     std::shared_ptr<IConferenceParameters> params;
-    std::shared_ptr<UserList> users;
     std::shared_ptr<RecordingUsersService> service;
     Lines moods;
     Lines clears;
     Lines splitEvents;
 
     explicit Settings(bool zelto = false) {
-        installConfigurations(ctx);
-        ctx.injector().mapShared<IRuntime, FakeRuntime>();
-        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
-        ctx.start();
-        ctx.injector().mapShared<IUsersService, RecordingUsersService>();
+        service = replaceService<IUsersService, RecordingUsersService>();
         auto& in = ctx.injector();
-        runtime = std::dynamic_pointer_cast<FakeRuntime>(in.get<IRuntime>());
-        ui = std::dynamic_pointer_cast<UserUISession>(in.get<IUserUISession>());
-        parts = std::dynamic_pointer_cast<MainParts>(in.get<IMain>());
-        session = std::dynamic_pointer_cast<UserSession>(in.get<IUserSession>());
         params = in.get<IConferenceParameters>();
-        service = std::dynamic_pointer_cast<RecordingUsersService>(in.get<IUsersService>());
-        users = session->userList();
         session->setUserId(kLocalId);
         // A Zelto server is the one whose enter reply has a `guest` member.
         QJsonObject reply{{"fullname", "Ann Lee"}, {"role", "VIEWER"}, {"room", "room-1"}};
@@ -211,42 +191,15 @@ struct Settings {
             const auto e = p.value<SplitViewEvent>();
             splitEvents.push_back(type + ' ' + e.viewClass);
         });
-        if (auto texts = std::dynamic_pointer_cast<ResourceManager>(in.get<IResourceManager>())) {
-            texts->setLocaleChain({QStringLiteral("en_US")});
-            texts->loadBundle(sourceDir() + QStringLiteral("/src/assets/i18n"));
-        }
+        englishTexts();
         phone();
     }
-    Settings(const Settings&) = delete;
 
-    QString text(const char* key) {
-        return ctx.injector().get<IResourceManager>()->getString("resources", QString::fromLatin1(key));
-    }
-    void phone() { stage(360, 640); }
-    void landscape() { stage(1280, 800); }
-    void stage(double w, double h) {
-        runtime->dpi = 160;
-        parts->reportRootSize(w, h, false);
-        QCoreApplication::processEvents();
-    }
-    UserPtr add(const QString& id, const QString& name, const QString& role = User::VIEWER) {
-        auto u = std::make_shared<User>();
-        u->setUserID(id);
-        u->setName(name);
-        u->setRole(role);
-        users->addUser(u);
-        return u;
-    }
     UserPtr addMe(const QString& role = User::VIEWER) { return add(kLocalId, QStringLiteral("Ann Lee"), role); }
     // The stack as the user came to the page: the video chat page, then the given pages.
     void openedFrom(const Lines& pages) {
         ui->pushPage(PagesENUM::VIDEO_CHAT);
         for (const QString& p : pages) ui->pushPage(p);
-    }
-    Lines pages() const {
-        Lines out;
-        for (const auto& e : ui->stack()) out.push_back(e.value);
-        return out;
     }
     QString topDetails() const { return ui->currentPageDetails().text(); }
 };

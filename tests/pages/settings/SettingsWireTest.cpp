@@ -5,18 +5,17 @@
 
 #include <QJsonArray>
 
-#include "Configurations.h"
 #include "core/connection/BaseConnection.h"
 #include "core/connection/QuorviaConnection.h"
-#include "core/runtime/FakeLocalNotifications.h"
-#include "core/runtime/FakeRuntime.h"
 #include "core/services/IUsersService.h"
 #include "model/ConferenceParameters.h"
 #include "model/LockSettings.h"
 #include "model/UserList.h"
 #include "model/UserSession.h"
 #include "model/UserUISession.h"
+#include "support/ConferenceWire.h"
 #include "support/FakeRtmpServer.h"
+#include "support/PageContext.h"
 #include "support/Wait.h"
 #include "view/navigation/pages/PagesENUM.h"
 #include "view/navigation/pages/locksettings/ILockSettingsView.h"
@@ -77,29 +76,10 @@ public:
     void dispose() override {}
 };
 
-QString compactArgs(const QJsonObject& entry) {
-    return QString::fromUtf8(QJsonDocument(entry["args"].toArray()).toJson(QJsonDocument::Compact));
-}
-
 // The application's context, joined as a moderator on a conference link to the fake server.
-struct Meeting {
-    FakeRtmpServer srv{
-        QJsonObject{{"replies", QJsonObject{{"participants.getMyUserId", QJsonObject{{"result", "w_1"}}}}}}};
-    qv::di::Context ctx;
-    std::shared_ptr<UserSession> session;
-    std::shared_ptr<UserUISession> ui;
-    std::shared_ptr<QuorviaConnection> conference = std::make_shared<QuorviaConnection>();
-    int sentinels = 0;
-    qsizetype seen = 0;
-
-    explicit Meeting(bool zelto) {
-        installConfigurations(ctx);
-        ctx.injector().mapShared<IRuntime, FakeRuntime>();
-        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
-        ctx.start();
+struct Meeting : ConferenceWire, PageContext {
+    explicit Meeting(bool zelto) : ConferenceWire(QStringLiteral("w_1")) {
         auto& in = ctx.injector();
-        session = std::dynamic_pointer_cast<UserSession>(in.get<IUserSession>());
-        ui = std::dynamic_pointer_cast<UserUISession>(in.get<IUserUISession>());
         auto params = in.get<IConferenceParameters>();
         QJsonObject reply{{"fullname", "Ann Lee"},
                           {"role", "MODERATOR"},
@@ -110,13 +90,7 @@ struct Meeting {
         params->load(reply);
         auto base = std::make_shared<BaseConnection>();
         base->setDisconnectUserSignal(in.get<DisconnectUserSignal>());
-        conference->setBaseConnection(base);
-        conference->setUri(QStringLiteral("rtmp://127.0.0.1:%1/conference").arg(srv.port()));
-        bool up = false;
-        const auto id = conference->successConnected().add([&] { up = true; });
-        conference->connect(params);
-        EXPECT_TRUE(waitFor([&] { return up; }));
-        conference->successConnected().remove(id);
+        EXPECT_TRUE(connect(base, params));
         session->setMainConnection(conference);
         session->setUserId(conference->userId());
         in.get<IUsersService>()->setupMessageSenderReceiver();
@@ -131,29 +105,9 @@ struct Meeting {
             session->userList()->addUser(u);
         }
         session->userList()->statusChange("w_2", User::RAISE_HAND);
-        seen = srv.log().size();
+        mark();
     }
     ~Meeting() { session->setMainConnection(nullptr); }
-
-    // What the server received from `act`, as "name args" lines; a sentinel call marks the end.
-    Calls calls(const std::function<void()>& act) {
-        act();
-        conference->sendMessage("test.sentinel", nullptr, nullptr);
-        ++sentinels;
-        EXPECT_TRUE(waitFor([&] { return srv.commands("test.sentinel").size() == sentinels; }));
-        const auto log = srv.log();
-        Calls out;
-        for (qsizetype i = seen; i < log.size(); ++i) {
-            const auto& e = log[i];
-            if (e["type"] != "command") continue;
-            if (e["name"] == "test.sentinel") {
-                seen = i + 1;
-                break;
-            }
-            out.push_back(e["name"].toString() + " " + compactArgs(e));
-        }
-        return out;
-    }
 };
 
 QString status(const char* id, const char* value) {

@@ -32,7 +32,10 @@ QString Rejection::describe() const {
     return member + QStringLiteral(": ") + problemName(problem);
 }
 
-std::optional<QJsonObject> parseMsg(const QVariantMap& body, Rejection& why, const Limits& limits) {
+namespace {
+
+// The body's `msg` text parsed as JSON, with the checks every message shares.
+std::optional<QJsonDocument> parseMsgDocument(const QVariantMap& body, Rejection& why, const Limits& limits) {
     const auto it = body.constFind(QStringLiteral("msg"));
     if (it == body.constEnd() || it->typeId() != QMetaType::QString) {
         why.set(QStringLiteral("msg"), Problem::MsgNotText);
@@ -44,16 +47,34 @@ std::optional<QJsonObject> parseMsg(const QVariantMap& body, Rejection& why, con
         return std::nullopt;
     }
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError) {
         why.set(QStringLiteral("msg"), Problem::NotJson);
         return std::nullopt;
     }
-    if (!doc.isObject()) {
+    return doc;
+}
+
+}  // namespace
+
+std::optional<QJsonObject> parseMsg(const QVariantMap& body, Rejection& why, const Limits& limits) {
+    const auto doc = parseMsgDocument(body, why, limits);
+    if (!doc) return std::nullopt;
+    if (!doc->isObject()) {
         why.set(QStringLiteral("msg"), Problem::NotObject);
         return std::nullopt;
     }
-    return doc.object();
+    return doc->object();
+}
+
+std::optional<QJsonArray> parseMsgList(const QVariantMap& body, Rejection& why, const Limits& limits) {
+    const auto doc = parseMsgDocument(body, why, limits);
+    if (!doc) return std::nullopt;
+    if (!doc->isArray()) {
+        why.set(QStringLiteral("msg"), Problem::WrongType);
+        return std::nullopt;
+    }
+    return doc->array();
 }
 
 QString Fields::pathOf(QLatin1StringView key) const {

@@ -70,6 +70,8 @@ QLatin1StringView problemName(Problem p);
 // The body's `msg` text parsed into a JSON object; none (with `why` set) when it is missing, not
 // a text, over the cap, not JSON or not an object.
 std::optional<QJsonObject> parseMsg(const QVariantMap& body, Rejection& why, const Limits& limits = {});
+// The same for a `msg` that is a list (WrongType when it is JSON but not a list).
+std::optional<QJsonArray> parseMsgList(const QVariantMap& body, Rejection& why, const Limits& limits = {});
 
 // Typed reads of one JSON object. Each getter returns the member's value, or a default after
 // recording the fault in the shared Rejection; once a fault is recorded the record is
