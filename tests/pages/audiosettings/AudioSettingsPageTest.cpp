@@ -3,15 +3,9 @@
 // turn of a tablet and the end of the page.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
-#include "Configurations.h"
 #include "core/ISaveData.h"
 #include "core/connection/ShareMicrophoneSignal.h"
 #include "core/connection/VoiceStreamManager.h"
-#include "core/resources/ResourceManager.h"
-#include "core/runtime/FakeLocalNotifications.h"
-#include "core/runtime/FakeRuntime.h"
 #include "core/shell/MainParts.h"
 #include "model/LockSettings.h"
 #include "model/User.h"
@@ -19,7 +13,7 @@
 #include "model/UserSession.h"
 #include "model/UserUISession.h"
 #include "support/FakeAudio.h"
-#include "support/TestPaths.h"
+#include "support/PageContext.h"
 #include "support/Wait.h"
 #include "view/navigation/pages/PagesENUM.h"
 #include "view/navigation/pages/audiosettings/IAudioSettingsView.h"
@@ -57,17 +51,9 @@ public:
 class AudioSettingsPage : public ::testing::Test {
 protected:
     void SetUp() override {
-        installConfigurations(ctx);
-        ctx.injector().mapShared<IRuntime, FakeRuntime>();
-        ctx.injector().mapShared<ILocalNotifications, FakeLocalNotifications>();
-        ctx.injector().mapShared<qv::audio::IAudioDevices, FakeAudioDevices>();
-        ctx.start();
-        auto& in = ctx.injector();
-        runtime = std::dynamic_pointer_cast<FakeRuntime>(in.get<IRuntime>());
-        ui = std::dynamic_pointer_cast<UserUISession>(in.get<IUserUISession>());
-        parts = std::dynamic_pointer_cast<MainParts>(in.get<IMain>());
-        session = std::dynamic_pointer_cast<UserSession>(in.get<IUserSession>());
-        devices = std::dynamic_pointer_cast<FakeAudioDevices>(in.get<qv::audio::IAudioDevices>());
+        ASSERT_TRUE(pc.started());
+        devices = pc.replaceService<qv::audio::IAudioDevices, FakeAudioDevices>();
+        auto& in = pc.ctx.injector();
         save = in.get<ISaveData>();
         save->save(ISaveData::MIC_GAIN, QVariant());
         // No voice link in the session: the command runs and places nothing.
@@ -75,22 +61,15 @@ protected:
             sent << QStringLiteral("shareMic=%1 listenOnly=%2").arg(o.shareMic).arg(o.listenOnly);
         });
         me()->setUserID(QStringLiteral("me-1"));
-        if (auto texts = std::dynamic_pointer_cast<ResourceManager>(in.get<IResourceManager>())) {
-            texts->setLocaleChain({QStringLiteral("en_US")});
-            texts->loadBundle(sourceDir() + QStringLiteral("/src/assets/i18n"));
-        }
-        stage(360, 640);
-    }
-    void stage(double w, double h) {
-        runtime->dpi = 160;
-        parts->reportRootSize(w, h, false);
-        QCoreApplication::processEvents();
+        pc.englishTexts();
+        pc.phone();
     }
     void TearDown() override { stop(); }
     std::shared_ptr<User> me() { return session->userList()->me(); }
-    void start() { ctx.mediators().viewAdded(&view); }
+    void stage(double w, double h) { pc.stage(w, h); }
+    void start() { pc.ctx.mediators().viewAdded(&view); }
     void stop() {
-        if (started) ctx.mediators().viewRemoved(&view);
+        if (started) pc.ctx.mediators().viewRemoved(&view);
         started = false;
     }
     void open() {
@@ -98,11 +77,10 @@ protected:
         started = true;
     }
 
-    qv::di::Context ctx;
-    std::shared_ptr<FakeRuntime> runtime;
-    std::shared_ptr<UserUISession> ui;
-    std::shared_ptr<MainParts> parts;
-    std::shared_ptr<UserSession> session;
+    PageContext pc;
+    std::shared_ptr<UserUISession>& ui = pc.ui;
+    std::shared_ptr<MainParts>& parts = pc.parts;
+    std::shared_ptr<UserSession>& session = pc.session;
     std::shared_ptr<FakeAudioDevices> devices;
     std::shared_ptr<ISaveData> save;
     FakeAudioSettingsView view;
