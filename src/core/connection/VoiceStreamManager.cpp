@@ -181,7 +181,9 @@ void VoiceStreamManager::attachAndPublish() {
         },
         // A microphone that cannot be opened after all is a failed publish stream.
         [this, alive] {
-            if (*alive && micAttached_) setConnectedOut(false);
+            if (!*alive || !micAttached_) return;
+            micAttached_ = false;
+            setConnectedOut(false);
         });
     publishStream_->publish(publishName_, QStringLiteral("live"));
 }
