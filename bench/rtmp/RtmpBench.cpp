@@ -1,8 +1,12 @@
 // AMF decode/encode and chunk reassembly throughput, each beside a plain memory copy of the
-// same buffer, so that the figures can be read against what the machine moves at best.
+// same buffer, so that the figures can be read against what the machine moves at best. The
+// AMF figures also carry `x_memcpy`: how many times as long as a copy of the same bytes, timed
+// in the same benchmark just before, the work takes (both in this thread's CPU time, as the
+// throughput figures are).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "qv/rtmp/Amf.h"
@@ -33,6 +37,34 @@ void copyBytes(benchmark::State& state, const QByteArray& src) {
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * src.size());
+}
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+// Seconds one plain copy of `src` takes, over enough copies to time.
+double copySeconds(const QByteArray& src) {
+    std::vector<char> dst(static_cast<std::size_t>(src.size()));
+    constexpr int kCopies = 20000;
+    const double t0 = threadSeconds();
+    for (int i = 0; i < kCopies; ++i) {
+        std::memcpy(dst.data(), src.constData(), dst.size());
+        benchmark::DoNotOptimize(dst.data());
+        benchmark::ClobberMemory();
+    }
+    return (threadSeconds() - t0) / kCopies;
+}
+// Runs `work` once per iteration over a message of `bytes`, beside a copy of those bytes.
+template <typename Work>
+void againstCopy(benchmark::State& state, const QByteArray& bytes, Work work) {
+    const double copy = copySeconds(bytes);
+    const double t0 = threadSeconds();
+    for (auto _ : state) work();
+    const double each = (threadSeconds() - t0) / static_cast<double>(state.iterations());
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.counters["x_memcpy"] = each / copy;
 }
 
 const QByteArray& amf0Bytes() {
@@ -66,24 +98,20 @@ QByteArray hexSetChunkSize() {
 
 static void BM_Amf0Decode(benchmark::State& state) {
     const QByteArray& b = amf0Bytes();
-    for (auto _ : state) benchmark::DoNotOptimize(decodeAmf0(b));
-    state.SetBytesProcessed(state.iterations() * b.size());
+    againstCopy(state, b, [&] { benchmark::DoNotOptimize(decodeAmf0(b)); });
 }
 static void BM_Amf0Encode(benchmark::State& state) {
     const Value v = sampleMessage();
-    for (auto _ : state) benchmark::DoNotOptimize(encodeAmf0(v));
-    state.SetBytesProcessed(state.iterations() * amf0Bytes().size());
+    againstCopy(state, amf0Bytes(), [&] { benchmark::DoNotOptimize(encodeAmf0(v)); });
 }
 static void BM_Amf0Memcpy(benchmark::State& state) { copyBytes(state, amf0Bytes()); }
 static void BM_Amf3Decode(benchmark::State& state) {
     const QByteArray& b = amf3Bytes();
-    for (auto _ : state) benchmark::DoNotOptimize(decodeAmf3(b));
-    state.SetBytesProcessed(state.iterations() * b.size());
+    againstCopy(state, b, [&] { benchmark::DoNotOptimize(decodeAmf3(b)); });
 }
 static void BM_Amf3Encode(benchmark::State& state) {
     const Value v = sampleMessage();
-    for (auto _ : state) benchmark::DoNotOptimize(encodeAmf3(v));
-    state.SetBytesProcessed(state.iterations() * amf3Bytes().size());
+    againstCopy(state, amf3Bytes(), [&] { benchmark::DoNotOptimize(encodeAmf3(v)); });
 }
 static void BM_Amf3Memcpy(benchmark::State& state) { copyBytes(state, amf3Bytes()); }
 static void BM_ChunkReassembly(benchmark::State& state) {

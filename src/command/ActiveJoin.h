@@ -2,12 +2,21 @@
 // The join in progress. Each join's handlers and links belong to that join: when it fails, or
 // when a new one starts, the earlier one is ended, so that a stale handler never pops, pushes or
 // connects on a later join.
+//
+// The context owns the one instance: when the context ends, so does the join in progress. A
+// join's command holds it weakly, since the command may live on through its own subscriptions
+// (on the join's links and on the session), and must not keep its join from ending.
 
 #include <functional>
 #include <utility>
 
 class ActiveJoin {
 public:
+    ActiveJoin() = default;
+    ActiveJoin(const ActiveJoin&) = delete;
+    ActiveJoin& operator=(const ActiveJoin&) = delete;
+    ~ActiveJoin() { finish(); }
+
     // Ends the join before it (if any) and makes `end` the way to end this one.
     void begin(std::function<void()> end) {
         finish();

@@ -37,17 +37,18 @@ bool flag(const std::shared_ptr<Config>& config, const QString& module, const QS
 void ConnectCommand::execute(const QString& uri) {
     // The earlier join is over once this one starts; it keeps no handler and no link.
     // The ending closes this join's links even when the command itself is gone (a join in the
-    // meeting keeps no handler, so nothing holds the command any more).
+    // meeting may keep no handler, and then nothing holds the command any more).
     std::weak_ptr<ConnectCommand> weak = self();
-    activeJoin->begin(
-        [weak, session = userSession, links = std::make_tuple(connection, videoConnection, voiceConnection)] {
-            if (auto c = weak.lock()) c->unsubscribeAll();
-            std::get<0>(links)->disconnect(true);
-            std::get<1>(links)->disconnect(true);
-            std::get<2>(links)->disconnect(true);
-            // The sharing links live for the whole run; the next join connects the one it needs again.
-            if (auto sharing = session->deskshareConnection()) sharing->disconnect(true);
-        });
+    const auto join = activeJoin.lock();
+    if (!join) return;  // the context is ending
+    join->begin([weak, session = userSession, links = std::make_tuple(connection, videoConnection, voiceConnection)] {
+        if (auto c = weak.lock()) c->unsubscribeAll();
+        std::get<0>(links)->disconnect(true);
+        std::get<1>(links)->disconnect(true);
+        std::get<2>(links)->disconnect(true);
+        // The sharing links live for the whole run; the next join connects the one it needs again.
+        if (auto sharing = session->deskshareConnection()) sharing->disconnect(true);
+    });
 
     const auto config = userSession->config();
     userSession->setPhoneAutoJoin(flag(config, PHONE, QStringLiteral("autoJoin")));
@@ -89,7 +90,7 @@ void ConnectCommand::onConnectFailed(const QString&) { fail(QStringLiteral("conn
 
 void ConnectCommand::fail(const QString& reason) {
     userUISession->setLoading(false);
-    activeJoin->finish();  // this join: its handlers go and its links close
+    if (auto join = activeJoin.lock()) join->finish();  // this join: its handlers go and its links close
     userUISession->unsuccessJoined().dispatch(reason);
 }
 

@@ -104,7 +104,8 @@ private:
     std::shared_ptr<ShareCameraSignal> shareCameraSignal;
     std::shared_ptr<AuthenticationSignal> authenticationSignal;
     std::shared_ptr<IMain> main;
-    std::shared_ptr<ActiveJoin> activeJoin;
+    // Not owned: see ActiveJoin.
+    std::weak_ptr<ActiveJoin> activeJoin;
 
     std::unique_ptr<QTimer> tokenTimer;
     bool broughtUp = false;

@@ -16,6 +16,8 @@
 #include "command/ShareCameraSignal.h"
 #include "core/ISaveData.h"
 #include "core/connection/BaseConnection.h"
+#include "core/connection/IQuorviaConnection.h"
+#include "core/connection/IVideoConnection.h"
 #include "core/connection/ShareMicrophoneSignal.h"
 #include "core/runtime/FakeLocalNotifications.h"
 #include "core/runtime/FakeRuntime.h"
@@ -81,8 +83,8 @@ protected:
         main_->bottomMenu().setVisibility(false);
     }
 
-    // The session's links and the receivers on them hold the session: they are let go first, so
-    // that nothing of this client outlives its context.
+    // The join's links are closed at the user's command first, so that the server's end reports
+    // nothing to the next client's rows.
     void endClient() {
         if (session_) {
             // Closed at the user's command, so that the server's end reports nothing.
@@ -104,8 +106,8 @@ protected:
         session_.reset();
         ui_.reset();
         main_.reset();
-        // Kept until the test ends: a command mapped in a context refers to its injector, and a
-        // late report of a closed link must not reach a later client's context.
+        // Kept until the test ends, so that a late report of a closed link reaches no later
+        // client's context.
         if (ctx_) ended_.push_back(std::move(ctx_));
         server_.reset();
     }
@@ -351,6 +353,63 @@ TEST_F(ConnectFlowTest, AFailedJoinThenASuccessfulOneBringsTheMeetingUpOnce) {
     EXPECT_EQ(calls(QStringLiteral("video")).count(QStringLiteral("connect")), 1);
     EXPECT_EQ(closedLinks(QStringLiteral("quorvia")), 1);
     EXPECT_EQ(mic_.size(), 1u);
+}
+
+// Nothing of a join outlives the client that ran it, whether the join is in the meeting (the
+// session owns the join's links) or still waiting (its command on the token check); and a join
+// that the next one replaces lets go of its links. The client ends as the application root ends:
+// its context goes, with no clean-up of its own before.
+TEST_F(ConnectFlowTest, AJoinsObjectsGoWithTheClientOrWithTheNextJoin) {
+    struct Row {
+        const char* scenario;
+        bool inMeeting;  // else waiting for the token check
+        bool nextJoin;   // a second join replaces the first, else the client ends
+    };
+    const Row rows[] = {{"ok", true, false}, {"token_silent", false, false}, {"ok", true, true}};
+    // The silent token check must still be waiting when the client ends.
+    ConnectCommand::tokenTimeoutMs = 30000;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.scenario) + (row.nextJoin ? ", next join" : ", client ends"));
+        startClient();
+        ASSERT_TRUE(serve(QString::fromLatin1(row.scenario)));
+        join();
+        if (row.inMeeting) {
+            ASSERT_TRUE(settle(QStringLiteral("videochat")));
+        } else {
+            ASSERT_TRUE(waitFor(
+                [&] { return calls(QStringLiteral("quorvia")).contains(QStringLiteral("validateToken")); }, 15000));
+        }
+        std::weak_ptr<IUserSession> session = session_;
+        std::weak_ptr<IQuorviaConnection> link = session_->mainConnection();
+        std::weak_ptr<IVideoConnection> video = session_->videoConnection();
+        ASSERT_FALSE(link.expired());
+        EXPECT_EQ(video.expired(), !row.inMeeting);
+
+        if (row.nextJoin) {
+            join();
+            // Up once the session holds the second join's links (the page stays the video chat).
+            ASSERT_TRUE(waitFor(
+                [&] {
+                    const auto nowLink = session_->mainConnection();
+                    const auto nowVideo = session_->videoConnection();
+                    return nowLink && nowLink != link.lock() && nowVideo && nowVideo != video.lock();
+                },
+                15000));
+            EXPECT_TRUE(link.expired());
+            EXPECT_TRUE(video.expired());
+            EXPECT_FALSE(session.expired());
+            endClient();
+            continue;
+        }
+        session_.reset();
+        ui_.reset();
+        main_.reset();
+        ctx_.reset();
+        EXPECT_TRUE(session.expired());
+        EXPECT_TRUE(link.expired());
+        EXPECT_TRUE(video.expired());
+        endClient();
+    }
 }
 
 TEST_F(ConnectFlowTest, ConnectOptionsDecideTheVoiceRecordAndTheSettingsPages) {

@@ -246,3 +246,29 @@ TEST(ContextStart, NoMediatorBeforeStart) {
     ctx.mediators().viewAdded(&w);
     EXPECT_EQ(ctx.mediators().liveCount(), 1u);
 }
+
+namespace {
+class NoteSignal : public qv::Signal<QString> {};
+struct NoteCommand {
+    void execute(const QString& text) { g_log.push_back("note " + text.toStdString()); }
+};
+struct NoteConfig {
+    void configure(Injector&, CommandMap& c) { c.map<NoteSignal, NoteCommand>(); }
+};
+}  // namespace
+
+// A signal can outlive its context (a link object that someone still holds keeps its failure
+// signal): dispatched then, it must not make a command against the injector that has gone.
+TEST(ContextEnd, ASignalKeptPastItsContextRunsNoCommand) {
+    g_log.clear();
+    std::shared_ptr<NoteSignal> kept;
+    {
+        Context ctx;
+        ctx.install<NoteConfig>();
+        ctx.start();
+        kept = ctx.injector().get<NoteSignal>();
+        kept->dispatch("while the context lives");
+    }
+    kept->dispatch("after its end");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"note while the context lives"}));
+}

@@ -257,3 +257,37 @@ TEST(Amf, ToVariantForReceivers) {
     EXPECT_EQ(m.value("list").toList().size(), 2);
     EXPECT_TRUE(m.value("list").toList()[1].isNull());
 }
+
+TEST(Amf, LargeNestedValuesSurviveBothEncodings) {
+    // Lists and objects long enough to outgrow the decoder's first room for members and
+    // elements, nested deeper than the depths it keeps at hand, with shared and mixed parts.
+    const V shared = obj({{"id", V::number(7)}, {"tag", V::string("shared")}});
+    std::vector<V> users;
+    for (int i = 0; i < 40; ++i) {
+        std::vector<std::pair<QString, V>> m;
+        for (int k = 0; k < 20; ++k) {
+            const QString key = QStringLiteral("k%1").arg(k);
+            switch (k % 5) {
+            case 0: m.emplace_back(key, V::number(i * 100 + k)); break;
+            case 1: m.emplace_back(key, V::string(QStringLiteral("v%1 \u00e9").arg(i % 3))); break;
+            case 2: m.emplace_back(key, V::boolean(i % 2)); break;
+            case 3: m.emplace_back(key, shared); break;
+            default: m.emplace_back(key, V::array({V::null(), V::string(key), V::number(i)})); break;
+            }
+        }
+        users.push_back(obj(std::move(m)));
+    }
+    V deep = V::array(users);
+    // Numbers only: AMF0 has no integers.
+    for (int d = 0; d < 12; ++d) deep = obj({{"level", V::number(d)}, {"inner", deep}, {"after", V::string("x")}});
+    for (auto codec : {+[](const V& x) { return decodeAmf0(encodeAmf0(x)); },
+                       +[](const V& x) { return decodeAmf3(encodeAmf3(x)); }}) {
+        auto back = codec(deep);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_TRUE(*back == deep);
+        V inner = *back;
+        for (int d = 0; d < 12; ++d) inner = inner.member("inner");
+        ASSERT_EQ(inner.elements().size(), 40u);
+        EXPECT_EQ(inner.elements()[39].member("k19").elements()[2].toNumber(), 39);
+    }
+}

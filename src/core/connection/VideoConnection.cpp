@@ -18,9 +18,10 @@ qv::rtmp::NetConnection* VideoConnection::connection() {
 
 void VideoConnection::connect() {
     if (!baseConnection_) return;
+    const auto session = userSession_.lock();
     baseConnection_->connect(uri_,
                              {Value::string(conferenceParameters_ ? conferenceParameters_->meetingID() : QString()),
-                              Value::string(userSession_ ? userSession_->userId() : QString())});
+                              Value::string(session ? session->userId() : QString())});
 }
 
 void VideoConnection::disconnect(bool userCommand) {

@@ -38,7 +38,8 @@ private:
     void onBaseConnected() { successConnected_.dispatch(); }
 
     std::shared_ptr<IBaseConnection> baseConnection_;
-    std::shared_ptr<IUserSession> userSession_;
+    // Not owned: the session owns this link, and the two must not keep each other alive.
+    std::weak_ptr<IUserSession> userSession_;
     std::shared_ptr<IConferenceParameters> conferenceParameters_;
     QString uri_;
     QString cameraPosition_;

@@ -10,8 +10,7 @@ using qv::rtmp::Value;
 VoiceConnection::~VoiceConnection() {
     *alive_ = false;
     if (baseConnection_) baseConnection_->successConnected().remove(this, &VoiceConnection::onBaseConnected);
-    if (subscribedLock_ && userSession_ && userSession_->lockSettings())
-        userSession_->lockSettings()->disableMicSignal().remove(this, &VoiceConnection::onDisableMic);
+    if (auto lock = subscribedLock_.lock()) lock->disableMicSignal().remove(this, &VoiceConnection::onDisableMic);
 }
 
 void VoiceConnection::init() {
@@ -19,9 +18,10 @@ void VoiceConnection::init() {
         baseConnection_->init(this);
         baseConnection_->successConnected().add(this, &VoiceConnection::onBaseConnected);
     }
-    if (userSession_ && userSession_->lockSettings()) {
-        userSession_->lockSettings()->disableMicSignal().add(this, &VoiceConnection::onDisableMic);
-        subscribedLock_ = true;
+    const auto session = userSession_.lock();
+    if (auto lock = session ? session->lockSettings() : nullptr) {
+        lock->disableMicSignal().add(this, &VoiceConnection::onDisableMic);
+        subscribedLock_ = lock;
     }
 }
 
@@ -38,7 +38,8 @@ void VoiceConnection::connect(std::shared_ptr<IConferenceParameters> parameters,
     parameters_ = std::move(parameters);
     listenOnly_ = listenOnly;
     if (!parameters_) return;
-    const bool oldServer = userSession_ && userSession_->version() == QLatin1String("0.9");
+    const auto session = userSession_.lock();
+    const bool oldServer = session && session->version() == QLatin1String("0.9");
     const QString callerId = oldServer ? parameters_->externUserID() : parameters_->internalUserID();
     callerName_ = encodeCallerName(callerId + QStringLiteral("-qvaID-") + parameters_->username());
     if (!baseConnection_) return;
@@ -53,9 +54,10 @@ void VoiceConnection::disconnect(bool userCommand) {
     if (callActive_ && nc && nc->connected())
         nc->call(QStringLiteral("voiceconf.hangup"), nullptr, {Value::string(QStringLiteral("default"))});
     callActive_ = false;
-    if (userSession_ && userSession_->voiceConnection().get() == static_cast<IVoiceConnection*>(this)) {
-        if (auto streams = userSession_->voiceStreamManager()) {
-            userSession_->setVoiceStreamManager(nullptr);
+    const auto session = userSession_.lock();
+    if (session && session->voiceConnection().get() == static_cast<IVoiceConnection*>(this)) {
+        if (auto streams = session->voiceStreamManager()) {
+            session->setVoiceStreamManager(nullptr);
             streams->close();
         }
     }
@@ -63,8 +65,9 @@ void VoiceConnection::disconnect(bool userCommand) {
 }
 
 void VoiceConnection::onBaseConnected() {
-    if (userSession_ && userSession_->userList() && userSession_->userList()->me())
-        userSession_->userList()->me()->setListenOnly(listenOnly_);
+    const auto session = userSession_.lock();
+    if (session && session->userList() && session->userList()->me())
+        session->userList()->me()->setListenOnly(listenOnly_);
     call(listenOnly_);
 }
 
@@ -122,9 +125,10 @@ void VoiceConnection::successfullyJoinedVoiceConferenceCallback(const QString& p
 void VoiceConnection::onDisableMic(bool applies) {
     // A listen-only call already is what the lock asks for: it is not placed again.
     if (!applies || !callActive_ || callListenOnly_) return;
-    if (userSession_ && userSession_->userList() && userSession_->userList()->me()) {
-        userSession_->userList()->me()->setVoiceJoined(false);
-        userSession_->userList()->me()->setListenOnly(true);
+    const auto session = userSession_.lock();
+    if (session && session->userList() && session->userList()->me()) {
+        session->userList()->me()->setVoiceJoined(false);
+        session->userList()->me()->setListenOnly(true);
     }
     if (shareMicrophoneSignal_) shareMicrophoneSignal_->dispatch(ShareMicrophoneOptions{false, true});
 }

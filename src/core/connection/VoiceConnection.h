@@ -9,6 +9,8 @@
 #include "model/IUserSession.h"
 #include "qv/di/Injector.h"
 
+class LockSettings;
+
 class VoiceConnection : public DefaultConnectionCallback, public IVoiceConnection {
 public:
     VoiceConnection() = default;
@@ -50,7 +52,8 @@ private:
     void onDisableMic(bool applies);
 
     std::shared_ptr<IBaseConnection> baseConnection_;
-    std::shared_ptr<IUserSession> userSession_;
+    // Not owned: the session owns this link, and the two must not keep each other alive.
+    std::weak_ptr<IUserSession> userSession_;
     std::shared_ptr<ShareMicrophoneSignal> shareMicrophoneSignal_;
     std::shared_ptr<IConferenceParameters> parameters_;
     QString uri_;
@@ -58,7 +61,8 @@ private:
     bool listenOnly_ = false;
     bool callActive_ = false;
     bool callListenOnly_ = false;
-    bool subscribedLock_ = false;
+    // The lock settings whose microphone lock we follow, to leave them when we go.
+    std::weak_ptr<LockSettings> subscribedLock_;
     qv::Signal<QString> unsuccessConnected_;
     qv::Signal<QString, QString, QString> successConnected_;
     qv::Signal<> hangUpSuccess_;

@@ -2,6 +2,8 @@
 // Signal-to-command map. A mapped signal is a shared instance; each dispatch makes a new
 // command, injects it and runs execute(payload...) before the dispatch returns. A command that
 // subscribes its own handlers through self() lives as long as one of them stays subscribed.
+// A signal may outlive its map (a link object kept by someone past its context's end still holds
+// its signals): once the map is gone, a dispatch of its signals runs no command.
 
 #include <algorithm>
 #include <memory>
@@ -26,7 +28,9 @@ protected:
 
 class CommandMap {
 public:
-    explicit CommandMap(Injector& in) : in_(in) {}
+    explicit CommandMap(Injector& in) : in_(in), live_(std::make_shared<Injector*>(&in)) {}
+    CommandMap(const CommandMap&) = delete;
+    CommandMap& operator=(const CommandMap&) = delete;
 
     template <class S, class C>
     void map() {
@@ -37,11 +41,11 @@ public:
                                C c;
                                detail::fill(c, in);
                            }});
-        Injector* in = &in_;
-        auto bindTo = [in](const std::shared_ptr<void>& erased) {
+        std::weak_ptr<Injector*> live = live_;
+        auto bindTo = [live](const std::shared_ptr<void>& erased) {
             auto sig = std::static_pointer_cast<S>(erased);
             S* raw = sig.get();
-            raw->add(makeHandler<S, C>(in, static_cast<typename S::Handler*>(nullptr)));
+            raw->add(makeHandler<S, C>(live, static_cast<typename S::Handler*>(nullptr)));
         };
         in_.whenCreated(std::type_index(typeid(S)), bindTo);
     }
@@ -64,15 +68,19 @@ public:
 
 private:
     template <class S, class C, class... Args>
-    static auto makeHandler(Injector* in, std::function<void(const Args&...)>*) {
-        return std::function<void(const Args&...)>([in](const Args&... args) {
+    static auto makeHandler(std::weak_ptr<Injector*> live, std::function<void(const Args&...)>*) {
+        return std::function<void(const Args&...)>([live](const Args&... args) {
+            const auto in = live.lock();
+            if (!in) return;
             auto cmd = std::make_shared<C>();
-            detail::fill(*cmd, *in);
+            detail::fill(*cmd, **in);
             cmd->execute(args...);
         });
     }
 
     Injector& in_;
+    // Expires with the map; the handlers it binds hold it weakly.
+    std::shared_ptr<Injector*> live_;
     std::set<std::pair<std::type_index, std::type_index>> pairs_;
     std::vector<Probe> probes_;
 };

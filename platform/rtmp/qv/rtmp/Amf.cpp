@@ -3,16 +3,17 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QTimeZone>
+#include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace qv::rtmp {
 
 namespace {
-const std::vector<Member> kNoMembers;
-const std::vector<Value> kNoElements;
-
 enum : std::uint8_t {
     A0Number = 0x00,
     A0Boolean = 0x01,
@@ -58,22 +59,73 @@ constexpr std::int32_t kInt29Max = (1 << 28) - 1;
 // The range of an ECMAScript date; a peer's number outside it is no date we can show.
 constexpr double kMaxDateMs = 8.64e15;
 
+// Texts as the peer sent them, in UTF-8 (Qt's decoder already takes ASCII runs at full speed).
+QString utf8Text(const char* p, std::size_t n) { return QString::fromUtf8(p, static_cast<qsizetype>(n)); }
+
 std::optional<QDateTime> toDateTime(double ms) {
     if (!std::isfinite(ms) || ms > kMaxDateMs || ms < -kMaxDateMs) return std::nullopt;
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms), Qt::UTC);
 }
-
-std::vector<Member> toMembers(std::vector<std::pair<QString, Value>>&& in) {
-    std::vector<Member> out;
-    out.reserve(in.size());
-    for (auto& [k, v] : in) out.push_back(Member{std::move(k), std::move(v)});
-    return out;
-}
 }  // namespace
+
+// One allocation per container: this header, then `count` members (objects, ECMA arrays) or
+// elements (strict arrays) built in place behind it.
+struct Value::Complex {
+    std::atomic<int> refs{1};
+    std::uint32_t count = 0;
+    bool keyed = false;
+    QString className;
+    QByteArray bytes;
+
+    Member* members() { return reinterpret_cast<Member*>(this + 1); }
+    Value* elements() { return reinterpret_cast<Value*>(this + 1); }
+
+    // A block with room for `n` members (keyed) or elements; the caller builds them and
+    // counts each one as it is built, so that a block is always freed whole.
+    static Complex* make(bool keyed, std::size_t n) {
+        static_assert(sizeof(Complex) % alignof(Member) == 0 && sizeof(Complex) % alignof(Value) == 0,
+                      "members and elements follow the header aligned");
+        const std::size_t item = keyed ? sizeof(Member) : sizeof(Value);
+        auto* c = new (::operator new(sizeof(Complex) + n * item)) Complex;
+        c->keyed = keyed;
+        return c;
+    }
+    template <typename Items>
+    static Complex* keyedFrom(Items&& in, const QString& className) {
+        auto* c = make(true, in.size());
+        c->className = className;
+        for (auto& m : in) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(m)>, Member>)
+                new (c->members() + c->count) Member(std::move(m));
+            else
+                new (c->members() + c->count) Member(std::move(m.first), std::move(m.second));
+            ++c->count;
+        }
+        return c;
+    }
+    static void destroy(Complex* c) {
+        if (c->keyed)
+            std::destroy_n(c->members(), c->count);
+        else
+            std::destroy_n(c->elements(), c->count);
+        c->~Complex();
+        ::operator delete(c);
+    }
+};
+
+void Value::retain(Complex* c) { c->refs.fetch_add(1, std::memory_order_relaxed); }
+void Value::release(Complex* c) {
+    if (c->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Complex::destroy(c);
+}
+Value Value::of(Type type, Complex* c) {
+    Value v;
+    v.type_ = type;
+    v.complex_ = c;
+    return v;
+}
 
 // ---- Value -------------------------------------------------------------------------------
 
-Value::Value() = default;
 Value Value::undefined() { return Value(); }
 Value Value::null() {
     Value v;
@@ -111,54 +163,29 @@ Value Value::date(double ms) {
     return v;
 }
 Value Value::object(std::vector<std::pair<QString, Value>> members, const QString& className) {
-    Value v;
-    v.type_ = Type::Object;
-    auto c = std::make_shared<Complex>();
-    c->className = className;
-    c->members = toMembers(std::move(members));
-    v.complex_ = std::move(c);
-    return v;
+    return of(Type::Object, Complex::keyedFrom(std::move(members), className));
 }
 Value Value::ecmaArray(std::vector<std::pair<QString, Value>> members) {
-    Value v;
-    v.type_ = Type::EcmaArray;
-    auto c = std::make_shared<Complex>();
-    c->members = toMembers(std::move(members));
-    v.complex_ = std::move(c);
-    return v;
+    return of(Type::EcmaArray, Complex::keyedFrom(std::move(members), QString()));
 }
 Value Value::objectOf(std::vector<Member> members, const QString& className) {
-    Value v;
-    v.type_ = Type::Object;
-    auto c = std::make_shared<Complex>();
-    c->className = className;
-    c->members = std::move(members);
-    v.complex_ = std::move(c);
-    return v;
+    return of(Type::Object, Complex::keyedFrom(std::move(members), className));
 }
 Value Value::ecmaArrayOf(std::vector<Member> members) {
-    Value v;
-    v.type_ = Type::EcmaArray;
-    auto c = std::make_shared<Complex>();
-    c->members = std::move(members);
-    v.complex_ = std::move(c);
-    return v;
+    return of(Type::EcmaArray, Complex::keyedFrom(std::move(members), QString()));
 }
 Value Value::array(std::vector<Value> elements) {
-    Value v;
-    v.type_ = Type::StrictArray;
-    auto c = std::make_shared<Complex>();
-    c->elements = std::move(elements);
-    v.complex_ = std::move(c);
-    return v;
+    auto* c = Complex::make(false, elements.size());
+    for (auto& e : elements) {
+        new (c->elements() + c->count) Value(std::move(e));
+        ++c->count;
+    }
+    return of(Type::StrictArray, c);
 }
 Value Value::bytes(const QByteArray& b) {
-    Value v;
-    v.type_ = Type::ByteArray;
-    auto c = std::make_shared<Complex>();
+    auto* c = Complex::make(false, 0);
     c->bytes = b;
-    v.complex_ = std::move(c);
-    return v;
+    return of(Type::ByteArray, c);
 }
 Value Value::xml(QString s) {
     Value v;
@@ -174,11 +201,13 @@ double Value::toNumber() const {
 QString Value::toString() const { return (type_ == Type::String || type_ == Type::Xml) ? str_ : QString(); }
 QByteArray Value::toBytes() const { return type_ == Type::ByteArray && complex_ ? complex_->bytes : QByteArray(); }
 QString Value::className() const { return type_ == Type::Object && complex_ ? complex_->className : QString(); }
-const std::vector<Member>& Value::members() const {
-    return isObjectLike() && complex_ ? complex_->members : kNoMembers;
+std::span<const Member> Value::members() const {
+    if (!isObjectLike() || !complex_ || !complex_->keyed) return {};
+    return {complex_->members(), complex_->count};
 }
-const std::vector<Value>& Value::elements() const {
-    return type_ == Type::StrictArray && complex_ ? complex_->elements : kNoElements;
+std::span<const Value> Value::elements() const {
+    if (type_ != Type::StrictArray || !complex_ || complex_->keyed) return {};
+    return {complex_->elements(), complex_->count};
 }
 Value Value::member(const QString& name) const {
     for (const auto& m : members())
@@ -263,12 +292,13 @@ bool Value::operator==(const Value& o) const {
     }
     if (complex_ == o.complex_) return true;
     if (!complex_ || !o.complex_) return false;
-    const Complex& a = *complex_;
-    const Complex& b = *o.complex_;
-    if (a.className != b.className || a.bytes != b.bytes) return false;
-    if (a.members.size() != b.members.size() || a.elements != b.elements) return false;
-    for (std::size_t i = 0; i < a.members.size(); ++i)
-        if (a.members[i].name != b.members[i].name || a.members[i].value != b.members[i].value) return false;
+    if (complex_->className != o.complex_->className || complex_->bytes != o.complex_->bytes) return false;
+    const auto ae = elements(), be = o.elements();
+    if (!std::equal(ae.begin(), ae.end(), be.begin(), be.end())) return false;
+    const auto am = members(), bm = o.members();
+    if (am.size() != bm.size()) return false;
+    for (std::size_t i = 0; i < am.size(); ++i)
+        if (am[i].name != bm[i].name || am[i].value != bm[i].value) return false;
     return true;
 }
 
@@ -289,10 +319,26 @@ bool AmfReader::fail(const QString& why) {
     }
     return false;
 }
-bool AmfReader::countElement() {
-    if (++elements_ > limits_.maxElements) return fail(QStringLiteral("too many AMF elements"));
+bool AmfReader::truncated() { return fail(QStringLiteral("truncated AMF data")); }
+bool AmfReader::u29Long(std::uint32_t& out) {
+    if (failed_) return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(data_ + pos_);
+    const std::size_t left = size_ - pos_;
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 3 && i < left; ++i) {
+        v = (v << 7) | (p[i] & 0x7Fu);
+        if (!(p[i] & 0x80)) {
+            pos_ += i + 1;
+            out = v;
+            return true;
+        }
+    }
+    if (left < 4) return truncated();
+    pos_ += 4;
+    out = (v << 8) | p[3];
     return true;
 }
+bool AmfReader::tooManyElements() { return fail(QStringLiteral("too many AMF elements")); }
 std::size_t AmfReader::reservable(std::size_t announced) const {
     constexpr std::size_t kAtOnce = 1024;
     const std::size_t budget = limits_.maxElements > elements_ ? limits_.maxElements - elements_ : 0;
@@ -301,7 +347,7 @@ std::size_t AmfReader::reservable(std::size_t announced) const {
 
 std::optional<QString> AmfReader::readUtf8(std::size_t length) {
     if (!need(length)) return std::nullopt;
-    QString s = QString::fromUtf8(data_ + pos_, static_cast<qsizetype>(length));
+    QString s = utf8Text(data_ + pos_, length);
     pos_ += length;
     return s;
 }
@@ -310,23 +356,38 @@ std::optional<QString> AmfReader::readShortString() {
     if (!n) return std::nullopt;
     return readUtf8(*n);
 }
-std::optional<QString> AmfReader::readShortText() {
-    auto n = readU16();
-    if (!n) return std::nullopt;
-    const std::size_t length = *n;
-    constexpr std::size_t kLongest = 64;
-    if (length == 0 || length > kLongest) return readUtf8(length);
-    if (!need(length)) return std::nullopt;
+const QString* AmfReader::readShortText() {
+    std::uint16_t n;
+    if (!be16(n)) return nullptr;
+    const std::size_t length = n;
+    if (!need(length)) return nullptr;
     const char* p = data_ + pos_;
-    const auto* u = reinterpret_cast<const unsigned char*>(p);
-    const std::size_t slot = (length * 31u + u[0] * 7u + u[length - 1] + u[length / 2] * 131u) % texts_.size();
-    CachedText& c = texts_[slot];
     pos_ += length;
-    if (c.length == length && std::memcmp(c.bytes, p, length) == 0) return c.text;
-    c.bytes = p;
-    c.length = length;
-    c.text = QString::fromUtf8(p, static_cast<qsizetype>(length));
-    return c.text;
+    constexpr std::size_t kLongest = 64;
+    if (length == 0 || length > kLongest) {
+        longText_ = utf8Text(p, length);
+        return &longText_;
+    }
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    if (!texts_) texts_ = std::make_unique<std::array<CachedText, 64>>();
+    const std::size_t slot = (length * 31u + u[0] * 7u + u[length - 1] + u[length / 2] * 131u) % texts_->size();
+    CachedText& c = (*texts_)[slot];
+    if (c.length != length || std::memcmp(c.bytes, p, length) != 0) {
+        c.bytes = p;
+        c.length = length;
+        c.text = utf8Text(p, length);
+    }
+    return &c.text;
+}
+
+Q_ALWAYS_INLINE void AmfReader::setText(Value& out, Type type, const QString& text) {
+    out.type_ = type;
+    // `out` is fresh: its text is null and owns nothing, so the copy is built over it (an
+    // assignment would be a call into Qt for every string of a message).
+    if (out.str_.isNull())
+        new (&out.str_) QString(text);
+    else
+        out.str_ = text;
 }
 void AmfReader::resetAmf3Tables() {
     amf3Strings_.clear();
@@ -336,418 +397,440 @@ void AmfReader::resetAmf3Tables() {
 
 std::optional<Value> AmfReader::readAmf0() {
     if (failed_) return std::nullopt;
-    auto v = amf0(0);
-    if (!v) fail(QStringLiteral("malformed AMF0"));
+    std::optional<Value> v(std::in_place);
+    if (!amf0(0, *v)) {
+        fail(QStringLiteral("malformed AMF0"));
+        return std::nullopt;
+    }
     return v;
 }
 std::optional<Value> AmfReader::readAmf3() {
     if (failed_) return std::nullopt;
-    auto v = amf3(0);
-    if (!v) fail(QStringLiteral("malformed AMF3"));
+    std::optional<Value> v(std::in_place);
+    if (!amf3(0, *v)) {
+        fail(QStringLiteral("malformed AMF3"));
+        return std::nullopt;
+    }
     return v;
 }
 
-static std::optional<double> readDouble(AmfReader& r) {
-    auto hi = r.readU32();
-    auto lo = r.readU32();
-    if (!hi || !lo) return std::nullopt;
-    std::uint64_t bits = (std::uint64_t(*hi) << 32) | *lo;
-    double d;
+Q_ALWAYS_INLINE bool AmfReader::readDouble(double& d) {
+    if (!need(8)) return false;
+    const std::uint64_t bits = qFromBigEndian<std::uint64_t>(data_ + pos_);
+    pos_ += 8;
     std::memcpy(&d, &bits, sizeof d);
-    return d;
+    return true;
 }
 
-std::size_t AmfReader::memberHint(int depth) const {
-    const auto d = static_cast<std::size_t>(depth);
-    return d < memberHints_.size() ? memberHints_[d] : 0;
+inline AmfReader::MemberList& AmfReader::memberList(int depth) {
+    if (depth < kNearDepths) return nearMemberLists_[static_cast<std::size_t>(depth)];
+    const auto d = static_cast<std::size_t>(depth - kNearDepths);
+    while (deepMemberLists_.size() <= d) deepMemberLists_.push_back(std::make_unique<MemberList>());
+    return *deepMemberLists_[d];
 }
-void AmfReader::noteMembers(int depth, std::size_t count) {
-    const auto d = static_cast<std::size_t>(depth);
-    if (d >= memberHints_.size()) memberHints_.resize(d + 1, 0);
-    memberHints_[d] = count;
+inline AmfReader::ElementList& AmfReader::elementList(int depth) {
+    if (depth < kNearDepths) return nearElementLists_[static_cast<std::size_t>(depth)];
+    const auto d = static_cast<std::size_t>(depth - kNearDepths);
+    while (deepElementLists_.size() <= d) deepElementLists_.push_back(std::make_unique<ElementList>());
+    return *deepElementLists_[d];
+}
+static_assert(QTypeInfo<QString>::isRelocatable, "the readers' lists copy members and values as bytes");
+
+void AmfReader::setMembers(Value& out, Type type, QString className, MemberList& list, std::size_t from) {
+    const std::size_t n = list.size() - from;
+    auto* c = Value::Complex::make(true, n);
+    c->className = std::move(className);
+    list.relocate(from, c->members());
+    c->count = static_cast<std::uint32_t>(n);
+    out = Value::of(type, c);
+}
+void AmfReader::setElements(Value& out, ElementList& list, std::size_t from) {
+    const std::size_t n = list.size() - from;
+    auto* c = Value::Complex::make(false, n);
+    list.relocate(from, c->elements());
+    c->count = static_cast<std::uint32_t>(n);
+    out = Value::of(Type::StrictArray, c);
 }
 
-bool AmfReader::amf0Members(int depth, std::vector<Member>& out) {
-    out.reserve(reservable(memberHint(depth)));
+bool AmfReader::amf0Members(int depth, Value& out, Type type, QString className) {
+    MemberList& list = memberList(depth);
+    const std::size_t from = list.size();
     for (;;) {
-        auto key = readShortText();
+        const QString* key = readShortText();
         if (!key) return false;
         if (key->isEmpty()) {
-            auto end = readU8();
-            if (!end) return false;
-            if (*end != A0ObjectEnd) return fail(QStringLiteral("AMF0 object without its end marker"));
-            noteMembers(depth, out.size());
+            std::uint8_t end;
+            if (!byte(end)) return false;
+            if (end != A0ObjectEnd) return fail(QStringLiteral("AMF0 object without its end marker"));
+            setMembers(out, type, std::move(className), list, from);
             return true;
         }
         if (!countElement()) return false;
-        auto v = amf0(depth + 1);
-        if (!v) return false;
-        out.emplace_back(std::move(*key), std::move(*v));
+        // Each member is read where it is collected: no value is moved while it is read.
+        Member& m = list.emplace_back(*key);
+        if (!amf0(depth + 1, m.value)) return false;
     }
 }
 
-std::optional<Value> AmfReader::amf0(int depth) {
-    if (depth > limits_.maxDepth) {
-        fail(QStringLiteral("AMF nesting too deep"));
-        return std::nullopt;
+inline bool AmfReader::amf0(int depth, Value& out) {
+    if (depth > limits_.maxDepth) return fail(QStringLiteral("AMF nesting too deep"));
+    std::uint8_t marker;
+    if (!byte(marker)) return false;
+    switch (marker) {
+    case A0Number: out.type_ = Type::Number; return readDouble(out.num_);
+    case A0String: {
+        const QString* s = readShortText();
+        if (!s) return false;
+        setText(out, Type::String, *s);
+        return true;
     }
-    auto marker = readU8();
-    if (!marker) return std::nullopt;
+    case A0Null: out.type_ = Type::Null; return true;
+    default: return amf0Other(depth, marker, out);
+    }
+}
+
+bool AmfReader::amf0Other(int depth, std::uint8_t marker, Value& out) {
     // Complex values take their place in the reference table before their contents are read.
     auto reserveSlot = [this]() -> std::optional<std::size_t> {
         if (amf0Objects_.size() >= limits_.maxReferences) {
             fail(QStringLiteral("too many AMF0 references"));
             return std::nullopt;
         }
+        if (amf0Objects_.empty()) amf0Objects_.reserve(16);
         amf0Objects_.emplace_back();
         return amf0Objects_.size() - 1;
     };
-    switch (*marker) {
-    case A0Number: {
-        auto d = readDouble(*this);
-        if (!d) return std::nullopt;
-        return Value::number(*d);
-    }
+    switch (marker) {
     case A0Boolean: {
-        auto b = readU8();
-        if (!b) return std::nullopt;
-        return Value::boolean(*b != 0);
-    }
-    case A0String: {
-        auto s = readShortText();
-        if (!s) return std::nullopt;
-        return Value::string(std::move(*s));
+        std::uint8_t b;
+        if (!byte(b)) return false;
+        out.type_ = Type::Boolean;
+        out.bool_ = b != 0;
+        return true;
     }
     case A0LongString:
     case A0Xml: {
-        auto n = readU32();
-        if (!n) return std::nullopt;
-        auto s = readUtf8(*n);
-        if (!s) return std::nullopt;
-        return *marker == A0Xml ? Value::xml(std::move(*s)) : Value::string(std::move(*s));
+        std::uint32_t n;
+        if (!be32(n)) return false;
+        auto s = readUtf8(n);
+        if (!s) return false;
+        out.type_ = marker == A0Xml ? Type::Xml : Type::String;
+        out.str_ = std::move(*s);
+        return true;
     }
-    case A0Null: return Value::null();
     case A0Undefined:
-    case A0Unsupported: return Value::undefined();
+    case A0Unsupported: out.type_ = Type::Undefined; return true;
     case A0Date: {
-        auto d = readDouble(*this);
-        auto tz = readU16();  // the time-zone field is reserved: it must be read, not used
-        if (!d || !tz) return std::nullopt;
-        return Value::date(*d);
+        double d;
+        std::uint16_t tz;
+        if (!readDouble(d) || !be16(tz)) return false;  // the time-zone field is reserved: read, not used
+        out.type_ = Type::Date;
+        out.num_ = d;
+        return true;
     }
     case A0Reference: {
-        auto i = readU16();
-        if (!i) return std::nullopt;
-        if (*i >= amf0Objects_.size() || !amf0Objects_[*i]) {
-            fail(QStringLiteral("bad AMF0 reference"));
-            return std::nullopt;
-        }
-        return amf0Objects_[*i];
+        std::uint16_t i;
+        if (!be16(i)) return false;
+        if (i >= amf0Objects_.size() || !amf0Objects_[i]) return fail(QStringLiteral("bad AMF0 reference"));
+        out = *amf0Objects_[i];
+        return true;
     }
     case A0Object:
     case A0Typed:
     case A0Ecma: {
-        QString cls;
-        if (*marker == A0Typed) {
-            auto c = readShortString();
-            if (!c) return std::nullopt;
-            cls = *c;
+        QString className;
+        if (marker == A0Typed) {
+            auto cls = readShortString();
+            if (!cls) return false;
+            className = std::move(*cls);
         }
-        if (*marker == A0Ecma && !readU32()) return std::nullopt;  // the count is only a hint
+        std::uint32_t count;  // only a hint
+        if (marker == A0Ecma && !be32(count)) return false;
         auto slot = reserveSlot();
-        if (!slot) return std::nullopt;
-        std::vector<Member> m;
-        if (!amf0Members(depth, m)) return std::nullopt;
-        Value v = *marker == A0Ecma ? Value::ecmaArrayOf(std::move(m)) : Value::objectOf(std::move(m), cls);
-        amf0Objects_[*slot] = v;
-        return v;
+        if (!slot) return false;
+        if (!amf0Members(depth, out, marker == A0Ecma ? Type::EcmaArray : Type::Object, std::move(className)))
+            return false;
+        amf0Objects_[*slot] = out;
+        return true;
     }
     case A0Strict: {
-        auto n = readU32();
-        if (!n) return std::nullopt;
-        if (*n > size_ - pos_) {  // every element takes at least one byte
-            fail(QStringLiteral("AMF0 array longer than its message"));
-            return std::nullopt;
-        }
+        std::uint32_t n;
+        if (!be32(n)) return false;
+        // Every element takes at least one byte.
+        if (n > size_ - pos_) return fail(QStringLiteral("AMF0 array longer than its message"));
         auto slot = reserveSlot();
-        if (!slot) return std::nullopt;
-        std::vector<Value> els;
-        els.reserve(reservable(*n));
-        for (std::uint32_t i = 0; i < *n; ++i) {
-            if (!countElement()) return std::nullopt;
-            auto e = amf0(depth + 1);
-            if (!e) return std::nullopt;
-            els.push_back(std::move(*e));
+        if (!slot) return false;
+        ElementList& els = elementList(depth);
+        const std::size_t from = els.size();
+        els.reserve(from + reservable(n));
+        for (std::uint32_t i = 0; i < n; ++i) {
+            if (!countElement()) return false;
+            if (!amf0(depth + 1, els.emplace_back())) return false;
         }
-        Value v = Value::array(std::move(els));
-        amf0Objects_[*slot] = v;
-        return v;
+        setElements(out, els, from);
+        amf0Objects_[*slot] = out;
+        return true;
     }
-    case A0AvmPlus: resetAmf3Tables(); return amf3(depth);
-    default:
-        fail(QStringLiteral("unsupported AMF0 marker 0x%1").arg(*marker, 2, 16, QLatin1Char('0')));
-        return std::nullopt;
+    case A0AvmPlus: resetAmf3Tables(); return amf3(depth, out);
+    default: return fail(QStringLiteral("unsupported AMF0 marker 0x%1").arg(marker, 2, 16, QLatin1Char('0')));
     }
 }
 
-std::optional<QString> AmfReader::amf3String() {
-    auto h = u29();
-    if (!h) return std::nullopt;
-    if (!(*h & 1)) {
-        const std::uint32_t i = *h >> 1;
-        if (i >= amf3Strings_.size()) {
-            fail(QStringLiteral("bad AMF3 string reference"));
-            return std::nullopt;
-        }
-        return amf3Strings_[i];
+Q_ALWAYS_INLINE const QString* AmfReader::amf3Text() {
+    std::uint32_t h;
+    if (!u29(h)) return nullptr;
+    if (!(h & 1)) {
+        const std::uint32_t i = h >> 1;
+        if (i < amf3Strings_.size()) return &amf3Strings_[i];
+        fail(QStringLiteral("bad AMF3 string reference"));
+        return nullptr;
     }
-    auto s = readUtf8(*h >> 1);
-    if (!s) return std::nullopt;
-    if (!s->isEmpty()) {
-        if (amf3Strings_.size() >= limits_.maxReferences) {
-            fail(QStringLiteral("too many AMF3 string references"));
-            return std::nullopt;
-        }
-        amf3Strings_.push_back(*s);
+    return newAmf3Text(h >> 1);
+}
+const QString* AmfReader::newAmf3Text(std::size_t length) {
+    static const QString kNoText;
+    if (!need(length)) return nullptr;
+    if (length == 0) return &kNoText;
+    if (amf3Strings_.size() >= limits_.maxReferences) {
+        fail(QStringLiteral("too many AMF3 string references"));
+        return nullptr;
     }
-    return s;
+    if (amf3Strings_.empty()) amf3Strings_.reserve(16);
+    amf3Strings_.push_back(utf8Text(data_ + pos_, length));
+    pos_ += length;
+    return &amf3Strings_.back();
+}
+bool AmfReader::amf3String(QString& out) {
+    const QString* s = amf3Text();
+    if (!s) return false;
+    out = *s;
+    return true;
 }
 
-std::optional<Value> AmfReader::amf3(int depth) {
-    if (depth > limits_.maxDepth) {
-        fail(QStringLiteral("AMF nesting too deep"));
-        return std::nullopt;
-    }
-    auto marker = readU8();
-    if (!marker) return std::nullopt;
-    switch (*marker) {
-    case A3Undefined: return Value::undefined();
-    case A3Null: return Value::null();
-    case A3False: return Value::boolean(false);
-    case A3True: return Value::boolean(true);
+inline bool AmfReader::amf3(int depth, Value& out) {
+    if (depth > limits_.maxDepth) return fail(QStringLiteral("AMF nesting too deep"));
+    std::uint8_t marker;
+    if (!byte(marker)) return false;
+    switch (marker) {
+    case A3Undefined: out.type_ = Type::Undefined; return true;
+    case A3Null: out.type_ = Type::Null; return true;
+    case A3False:
+    case A3True:
+        out.type_ = Type::Boolean;
+        out.bool_ = marker == A3True;
+        return true;
     case A3Integer: {
-        auto u = u29();
-        if (!u) return std::nullopt;
-        std::int32_t i = static_cast<std::int32_t>(*u);
+        std::uint32_t u;
+        if (!u29(u)) return false;
+        std::int32_t i = static_cast<std::int32_t>(u);
         if (i & 0x10000000) i -= 0x20000000;  // 29-bit two's complement
-        return Value::integer(i);
+        out.type_ = Type::Integer;
+        out.num_ = i;
+        return true;
     }
-    case A3Double: {
-        auto d = readDouble(*this);
-        if (!d) return std::nullopt;
-        return Value::number(*d);
-    }
+    case A3Double: out.type_ = Type::Number; return readDouble(out.num_);
     case A3String: {
-        auto s = amf3String();
-        if (!s) return std::nullopt;
-        return Value::string(std::move(*s));
+        const QString* s = amf3Text();
+        if (!s) return false;
+        setText(out, Type::String, *s);
+        return true;
     }
-    default: break;
+    default: return amf3Complex(depth, marker, out);
     }
+}
 
+bool AmfReader::amf3Complex(int depth, std::uint8_t marker, Value& out) {
     // Every other type may be sent by reference to an earlier object of the same message.
-    auto h = u29();
-    if (!h) return std::nullopt;
-    if (!(*h & 1)) {
-        const std::uint32_t i = *h >> 1;
-        if (i >= amf3Objects_.size() || !amf3Objects_[i]) {
-            fail(QStringLiteral("bad AMF3 object reference"));
-            return std::nullopt;
-        }
+    std::uint32_t h;
+    if (!u29(h)) return false;
+    if (!(h & 1)) {
+        const std::uint32_t i = h >> 1;
+        if (i >= amf3Objects_.size() || !amf3Objects_[i]) return fail(QStringLiteral("bad AMF3 object reference"));
         // A reference of another type than its marker says is tolerated: the table is shared.
-        return amf3Objects_[i];
+        out = *amf3Objects_[i];
+        return true;
     }
-    if (amf3Objects_.size() >= limits_.maxReferences) {
-        fail(QStringLiteral("too many AMF3 object references"));
-        return std::nullopt;
-    }
+    if (amf3Objects_.size() >= limits_.maxReferences) return fail(QStringLiteral("too many AMF3 object references"));
+    if (amf3Objects_.empty()) amf3Objects_.reserve(16);
     const std::size_t slot = amf3Objects_.size();
     amf3Objects_.emplace_back();
-    auto done = [&](Value v) -> std::optional<Value> {
-        amf3Objects_[slot] = v;
-        return v;
+    auto done = [&] {
+        amf3Objects_[slot] = out;
+        return true;
     };
-    const std::uint32_t n = *h >> 1;
+    const std::uint32_t n = h >> 1;
 
-    switch (*marker) {
+    switch (marker) {
     case A3XmlDoc:
     case A3Xml: {
         auto s = readUtf8(n);
-        if (!s) return std::nullopt;
-        return done(Value::xml(*s));
+        if (!s) return false;
+        out.type_ = Type::Xml;
+        out.str_ = std::move(*s);
+        amf3Objects_[slot] = out;
+        return true;
     }
     case A3Date: {
-        auto d = readDouble(*this);
-        if (!d) return std::nullopt;
-        return done(Value::date(*d));
+        if (!readDouble(out.num_)) return false;
+        out.type_ = Type::Date;
+        amf3Objects_[slot] = out;
+        return true;
     }
     case A3ByteArray: {
-        if (!need(n)) return std::nullopt;
-        QByteArray b(data_ + pos_, static_cast<qsizetype>(n));
+        if (!need(n)) return false;
+        auto* c = Value::Complex::make(false, 0);
+        out = Value::of(Type::ByteArray, c);
+        c->bytes = QByteArray(data_ + pos_, static_cast<qsizetype>(n));
         pos_ += n;
-        return done(Value::bytes(b));
+        return done();
     }
     case A3Array: {
-        if (n > size_ - pos_) {
-            fail(QStringLiteral("AMF3 array longer than its message"));
-            return std::nullopt;
-        }
-        std::vector<Member> assoc;
+        if (n > size_ - pos_) return fail(QStringLiteral("AMF3 array longer than its message"));
+        MemberList& assoc = memberList(depth);
+        const std::size_t fromKeyed = assoc.size();
         for (;;) {
-            auto key = amf3String();
-            if (!key) return std::nullopt;
+            const QString* key = amf3Text();
+            if (!key) return false;
             if (key->isEmpty()) break;
-            if (!countElement()) return std::nullopt;
-            auto v = amf3(depth + 1);
-            if (!v) return std::nullopt;
-            assoc.emplace_back(std::move(*key), std::move(*v));
+            if (!countElement()) return false;
+            Member& m = assoc.emplace_back(*key);
+            if (!amf3(depth + 1, m.value)) return false;
         }
-        std::vector<Value> dense;
-        dense.reserve(reservable(n));
+        ElementList& dense = elementList(depth);
+        const std::size_t from = dense.size();
+        dense.reserve(from + reservable(n));
         for (std::uint32_t i = 0; i < n; ++i) {
-            if (!countElement()) return std::nullopt;
-            auto v = amf3(depth + 1);
-            if (!v) return std::nullopt;
-            dense.push_back(std::move(*v));
+            if (!countElement()) return false;
+            if (!amf3(depth + 1, dense.emplace_back())) return false;
         }
-        if (assoc.empty()) return done(Value::array(std::move(dense)));
+        if (assoc.size() == fromKeyed) {
+            setElements(out, dense, from);
+            return done();
+        }
         // A mixed array reads as an ECMA array whose dense part follows under index keys.
-        for (std::size_t i = 0; i < dense.size(); ++i) assoc.push_back(Member{QString::number(i), std::move(dense[i])});
-        return done(Value::ecmaArrayOf(std::move(assoc)));
+        for (std::size_t i = from; i < dense.size(); ++i)
+            assoc.emplace_back(QString::number(i - from), std::move(dense[i]));
+        dense.drop(from);
+        setMembers(out, Type::EcmaArray, QString(), assoc, fromKeyed);
+        return done();
     }
     case A3Object: {
         // Traits are used through their index: the table may grow while members are read.
         std::size_t ti = 0;
-        if (!(*h & 2)) {
-            ti = *h >> 2;
-            if (ti >= amf3Traits_.size()) {
-                fail(QStringLiteral("bad AMF3 traits reference"));
-                return std::nullopt;
-            }
+        if (!(h & 2)) {
+            ti = h >> 2;
+            if (ti >= amf3Traits_.size()) return fail(QStringLiteral("bad AMF3 traits reference"));
         } else {
             Traits t;
-            t.externalizable = (*h & 4) != 0;
-            t.dynamic = (*h & 8) != 0;
-            const std::uint32_t sealed = *h >> 4;
-            auto cls = amf3String();
-            if (!cls) return std::nullopt;
-            t.className = *cls;
-            if (sealed > size_ - pos_) {
-                fail(QStringLiteral("AMF3 traits longer than their message"));
-                return std::nullopt;
-            }
+            t.externalizable = (h & 4) != 0;
+            t.dynamic = (h & 8) != 0;
+            const std::uint32_t sealed = h >> 4;
+            if (!amf3String(t.className)) return false;
+            if (sealed > size_ - pos_) return fail(QStringLiteral("AMF3 traits longer than their message"));
             for (std::uint32_t i = 0; i < sealed; ++i) {
                 // Names held in the traits table cost memory as elements do.
-                if (!countElement()) return std::nullopt;
-                auto name = amf3String();
-                if (!name) return std::nullopt;
-                t.sealed.push_back(*name);
+                if (!countElement()) return false;
+                if (!amf3String(t.sealed.emplace_back())) return false;
             }
-            if (amf3Traits_.size() >= limits_.maxReferences) {
-                fail(QStringLiteral("too many AMF3 traits references"));
-                return std::nullopt;
-            }
+            if (amf3Traits_.size() >= limits_.maxReferences)
+                return fail(QStringLiteral("too many AMF3 traits references"));
             ti = amf3Traits_.size();
             amf3Traits_.push_back(std::move(t));
         }
-        const QString className = amf3Traits_[ti].className;
         const bool dynamic = amf3Traits_[ti].dynamic;
         const std::size_t sealedCount = amf3Traits_[ti].sealed.size();
         if (amf3Traits_[ti].externalizable) {
             // The two externalizable wrappers of the Flex messaging classes hold one value;
             // any other class has a private format that cannot be skipped.
+            const QString className = amf3Traits_[ti].className;
             if (className == QLatin1String("flex.messaging.io.ArrayCollection") ||
                 className == QLatin1String("flex.messaging.io.ObjectProxy")) {
-                auto inner = amf3(depth + 1);
-                if (!inner) return std::nullopt;
-                return done(*inner);
+                if (!amf3(depth + 1, out)) return false;
+                amf3Objects_[slot] = out;
+                return true;
             }
-            fail(QStringLiteral("unknown externalizable class %1").arg(className));
-            return std::nullopt;
+            return fail(QStringLiteral("unknown externalizable class %1").arg(className));
         }
-        // Objects side by side tend to look alike: room for as many members as the last one
-        // at this depth had.
-        std::vector<Member> members;
-        members.reserve(reservable(std::max(sealedCount, memberHint(depth))));
+        MemberList& members = memberList(depth);
+        const std::size_t from = members.size();
         for (std::size_t i = 0; i < sealedCount; ++i) {
-            if (!countElement()) return std::nullopt;
-            auto v = amf3(depth + 1);
-            if (!v) return std::nullopt;
-            members.emplace_back(amf3Traits_[ti].sealed[i], std::move(*v));
+            if (!countElement()) return false;
+            Member& m = members.emplace_back(amf3Traits_[ti].sealed[i]);
+            if (!amf3(depth + 1, m.value)) return false;
         }
         if (dynamic) {
             for (;;) {
-                auto key = amf3String();
-                if (!key) return std::nullopt;
+                const QString* key = amf3Text();
+                if (!key) return false;
                 if (key->isEmpty()) break;
-                if (!countElement()) return std::nullopt;
-                auto v = amf3(depth + 1);
-                if (!v) return std::nullopt;
-                members.emplace_back(std::move(*key), std::move(*v));
+                if (!countElement()) return false;
+                Member& m = members.emplace_back(*key);
+                if (!amf3(depth + 1, m.value)) return false;
             }
         }
-        noteMembers(depth, members.size());
-        return done(Value::objectOf(std::move(members), className));
+        setMembers(out, Type::Object, amf3Traits_[ti].className, members, from);
+        return done();
     }
     case A3VectorInt:
     case A3VectorUint:
     case A3VectorDouble: {
-        const std::size_t width = *marker == A3VectorDouble ? 8 : 4;
-        if (!readU8()) return std::nullopt;  // fixed-length flag
-        if (n > (size_ - pos_) / width) {
-            fail(QStringLiteral("AMF3 vector longer than its message"));
-            return std::nullopt;
-        }
-        std::vector<Value> els;
-        els.reserve(reservable(n));
+        const std::size_t width = marker == A3VectorDouble ? 8 : 4;
+        std::uint8_t fixedLength;
+        if (!byte(fixedLength)) return false;
+        if (n > (size_ - pos_) / width) return fail(QStringLiteral("AMF3 vector longer than its message"));
+        ElementList& els = elementList(depth);
+        const std::size_t from = els.size();
+        els.reserve(from + reservable(n));
         for (std::uint32_t i = 0; i < n; ++i) {
-            if (!countElement()) return std::nullopt;
-            if (*marker == A3VectorDouble) {
-                els.push_back(Value::number(*readDouble(*this)));
+            if (!countElement()) return false;
+            Value& e = els.emplace_back();
+            if (marker == A3VectorDouble) {
+                e.type_ = Type::Number;
+                readDouble(e.num_);
             } else {
-                const std::uint32_t u = *readU32();
-                els.push_back(*marker == A3VectorInt ? Value::integer(static_cast<std::int32_t>(u)) : Value::number(u));
+                std::uint32_t u = 0;  // the length was checked above
+                be32(u);
+                e.type_ = marker == A3VectorInt ? Type::Integer : Type::Number;
+                e.num_ = marker == A3VectorInt ? static_cast<double>(static_cast<std::int32_t>(u)) : u;
             }
         }
-        return done(Value::array(std::move(els)));
+        setElements(out, els, from);
+        return done();
     }
     case A3VectorObject: {
-        if (!readU8()) return std::nullopt;
-        if (!amf3String()) return std::nullopt;  // element type name
-        if (n > size_ - pos_) {
-            fail(QStringLiteral("AMF3 vector longer than its message"));
-            return std::nullopt;
-        }
-        std::vector<Value> els;
-        els.reserve(reservable(n));
+        std::uint8_t fixedLength;
+        if (!byte(fixedLength)) return false;
+        QString typeName;  // the element type's name
+        if (!amf3String(typeName)) return false;
+        if (n > size_ - pos_) return fail(QStringLiteral("AMF3 vector longer than its message"));
+        ElementList& els = elementList(depth);
+        const std::size_t from = els.size();
+        els.reserve(from + reservable(n));
         for (std::uint32_t i = 0; i < n; ++i) {
-            if (!countElement()) return std::nullopt;
-            auto v = amf3(depth + 1);
-            if (!v) return std::nullopt;
-            els.push_back(std::move(*v));
+            if (!countElement()) return false;
+            if (!amf3(depth + 1, els.emplace_back())) return false;
         }
-        return done(Value::array(std::move(els)));
+        setElements(out, els, from);
+        return done();
     }
     case A3Dictionary: {
-        if (!readU8()) return std::nullopt;  // weak-keys flag
-        if (n > size_ - pos_) {
-            fail(QStringLiteral("AMF3 dictionary longer than its message"));
-            return std::nullopt;
-        }
-        std::vector<Member> entries;
+        std::uint8_t weakKeys;
+        if (!byte(weakKeys)) return false;
+        if (n > size_ - pos_) return fail(QStringLiteral("AMF3 dictionary longer than its message"));
+        MemberList& entries = memberList(depth);
+        const std::size_t from = entries.size();
         for (std::uint32_t i = 0; i < n; ++i) {
-            if (!countElement()) return std::nullopt;
-            auto k = amf3(depth + 1);
-            if (!k) return std::nullopt;
-            auto v = amf3(depth + 1);
-            if (!v) return std::nullopt;
-            entries.push_back(Member{k->text(), std::move(*v)});
+            if (!countElement()) return false;
+            Value k;
+            if (!amf3(depth + 1, k)) return false;
+            Member& m = entries.emplace_back();
+            m.name = k.text();
+            if (!amf3(depth + 1, m.value)) return false;
         }
-        return done(Value::ecmaArrayOf(std::move(entries)));
+        setMembers(out, Type::EcmaArray, QString(), entries, from);
+        return done();
     }
-    default:
-        fail(QStringLiteral("unsupported AMF3 marker 0x%1").arg(*marker, 2, 16, QLatin1Char('0')));
-        return std::nullopt;
+    default: return fail(QStringLiteral("unsupported AMF3 marker 0x%1").arg(marker, 2, 16, QLatin1Char('0')));
     }
 }
 
@@ -781,7 +864,7 @@ void AmfWriter::resetAmf3Tables() {
     traits_.clear();
 }
 
-void AmfWriter::amf0Members(const std::vector<Member>& members) {
+void AmfWriter::amf0Members(std::span<const Member> members) {
     for (const auto& m : members) {
         if (m.name.isEmpty()) continue;  // an empty key would read as the end marker
         writeShortString(m.name);
