@@ -8,6 +8,7 @@
 #include "command/LoadSlideCommand.h"
 #include "command/ShareCameraCommand.h"
 #include "command/ShareMicrophoneCommand.h"
+#include "command/VoiceCallRequests.h"
 #include "core/SaveData.h"
 #include "core/camera/SyntheticCamera.h"
 #include "core/connection/BaseConnection.h"
@@ -30,6 +31,7 @@
 #include "model/UserUISession.h"
 #include "model/chat/ChatMessagesSession.h"
 #include "model/presentation/ISlideRendererFactory.h"
+#include "qv/audio/AudioDevices.h"
 
 void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
     in.mapShared<IUserUISession, UserUISession>();
@@ -51,6 +53,11 @@ void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
     in.mapShared<ISlideRendererFactory, NoSlideRendererFactory>();
     // The test-pattern cameras, for tests and tools; the application root maps the device's.
     in.mapShared<ICameraDevices, SyntheticCameraDevices>();
+
+    // Without sound hardware a call runs listen-only in silence. Whoever builds the context may
+    // map the device's audio before it starts (the application root does), and that one stays.
+    if (!in.isMapped<qv::audio::IAudioDevices>()) in.mapShared<qv::audio::IAudioDevices, qv::audio::NoAudioDevices>();
+    in.mapShared<VoiceCallRequests>();
     in.mapPerInjection<IBaseConnection, BaseConnection>();
     in.mapPerInjection<IVoiceConnection, VoiceConnection>();
     in.mapPerInjection<ILoginService, LoginService>();

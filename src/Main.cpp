@@ -10,6 +10,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/runtime/DesktopNotifications.h"
 #include "core/runtime/InvocationChannel.h"
+#include "core/runtime/QtAudioDevices.h"
 #include "core/runtime/QtRuntime.h"
 #include "core/shell/MainParts.h"
 #include "core/slides/SwfSlideRenderer.h"
@@ -77,6 +78,7 @@ void Main::setupContext() {
     mapNotifications_(context_->injector());
     mapCameras_(context_->injector());
     context_->injector().mapShared<ISlideRendererFactory, SwfSlideRendererFactory>();
+    context_->injector().mapShared<qv::audio::IAudioDevices, QtAudioDevices>();
     context_->start();
     runtime_ = context_->injector().get<IRuntime>();
     parts_ = std::dynamic_pointer_cast<MainParts>(context_->injector().get<IMain>());

@@ -5,4 +5,5 @@ target_sources(qv_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ConnectCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadSlideCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShareCameraCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VoiceCallRequests.cpp
 )

@@ -677,12 +677,9 @@ TEST_F(ConnectFlowTest, TheVoiceLinkPlacesTheCallOnceItIsUp) {
     auto voice = session_->voiceConnection();
     ASSERT_TRUE(voice);
     EXPECT_EQ(voice->uri(), QStringLiteral("rtmp://127.0.0.1/sip"));
-    QStringList joined;
-    voice->successConnected().add(
-        [&](const QString& pub, const QString& play, const QString& codec) { joined << pub << play << codec; });
-    voice->connect(ctx_->injector().get<IConferenceParameters>(), true);
-    ASSERT_TRUE(waitFor([&] { return !joined.isEmpty(); }, 10000));
-    EXPECT_EQ(joined, (QStringList{QString(), QStringLiteral("speaker_u-local"), QStringLiteral("SPEEX")}));
+    // The join itself asks for a listen-only call: the link comes up, the call follows, and the
+    // server's join starts the call's streams, the conference audio only.
+    ASSERT_TRUE(waitFor([&] { return session_->voiceStreamManager() != nullptr; }, 10000));
     EXPECT_TRUE(voice->callActive());
     EXPECT_TRUE(session_->userList()->me()->listenOnly());
     const QJsonArray args = connectArgs(QStringLiteral("sip"));
@@ -691,9 +688,14 @@ TEST_F(ConnectFlowTest, TheVoiceLinkPlacesTheCallOnceItIsUp) {
     EXPECT_EQ(args[1].toString(), QStringLiteral("int-9_1"));
     EXPECT_EQ(args[2].toString(), QStringLiteral("int-9_1-qvaID-Ana%20Lima"));
     EXPECT_EQ(args[3].toString(), QStringLiteral("71234"));
-    EXPECT_EQ(calls(QStringLiteral("sip")), (QStringList{QStringLiteral("connect"), QStringLiteral("voiceconf.call")}));
-    // Closing at the user's command reports no dropped link.
+    ASSERT_TRUE(waitFor([&] { return calls(QStringLiteral("sip")).contains(QStringLiteral("play")); }, 5000));
+    EXPECT_EQ(calls(QStringLiteral("sip")).mid(0, 2),
+              (QStringList{QStringLiteral("connect"), QStringLiteral("voiceconf.call")}));
+    EXPECT_FALSE(calls(QStringLiteral("sip")).contains(QStringLiteral("publish")));
+    // Closing at the user's command hangs up, ends the streams and reports no dropped link.
     voice->disconnect(true);
+    EXPECT_FALSE(session_->voiceStreamManager());
     waitFor([] { return false; }, 500);
+    EXPECT_TRUE(calls(QStringLiteral("sip")).contains(QStringLiteral("voiceconf.hangup")));
     EXPECT_EQ(ui_->currentPage(), QStringLiteral("videochat"));
 }

@@ -66,6 +66,8 @@ import meeting_http  # noqa: E402
 import rtmp_server  # noqa: E402
 import fake_video  # noqa: E402
 import screenshare_demo  # noqa: E402
+
+import voice_app  # noqa: E402
 from meeting_certs import make_test_pki  # noqa: E402
 
 LOCAL_USER_ID = "u-local"
@@ -255,6 +257,9 @@ class MeetingLink(rtmp_server.Link):
             return
         if name == "play" and self.app == "screenshare" and self.m.screen:
             return self.m.screen.play(self, sid, args)
+
+        if self.app == "sip":
+            return voice_app.handle(self, name, txn, args, sid)
         handler = getattr(self, "app_" + (self.app or "none"), None)
         if handler:
             handler(name, txn, args)
@@ -324,15 +329,6 @@ class MeetingLink(rtmp_server.Link):
                 self.message("participantJoined", {"user": self.m.local_record()})
             elif way == "denied":
                 self.message("guest_access_denied", {"userId": LOCAL_USER_ID, "response": False})
-
-    def app_sip(self, name, txn, args):
-        if name == "voiceconf.call":
-            self.result(txn)
-            listen_only = len(args) > 3 and args[3] == "true"
-            self.invoke("successfullyJoinedVoiceConferenceCallback",
-                        "" if listen_only else "microphone_%s" % LOCAL_USER_ID, "speaker_%s" % LOCAL_USER_ID, "SPEEX")
-        else:
-            self.result(txn)
 
     def app_deskShare(self, name, txn, args):
         if name == "deskshare.checkIfStreamIsPublishing":
@@ -608,6 +604,8 @@ def main():
         meeting.demo = Demo(meeting, "%s://127.0.0.1:%d" % (scheme, port))
         meeting.webcams = fake_video.Webcams()
         meeting.webcams.make(meeting.demo.people)
+
+        voice_app.start_demo_audio()
         threading.Thread(target=meeting.demo.run, args=(args.tick, stop), daemon=True).start()
         threading.Thread(target=meeting.webcams.rotate_presenter, args=(meeting.demo, stop), daemon=True).start()
         meeting.screen = screenshare_demo.ScreenShare(meeting, args.tick)

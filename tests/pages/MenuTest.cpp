@@ -13,6 +13,7 @@
 #include "model/UserList.h"
 #include "model/chat/ChatMessagesSession.h"
 #include "model/presentation/PresentationList.h"
+#include "support/FakeAudio.h"
 #include "support/FakeRtmpServer.h"
 #include "support/Wait.h"
 #include "view/navigation/pages/chatrooms/ChatListRow.h"
@@ -279,8 +280,11 @@ TEST_F(Menu, DeskshareButtonWhileADesktopIsShared) {
 
 TEST_F(Menu, PushToTalk) {
     auto voice = std::make_shared<FakeVoice>();
-    auto streams = std::make_shared<VoiceStreamManager>();
-    streams->setMicAttached(true);
+    // A microphone attached on a link that never connects: nothing is sent.
+    qv::rtmp::NetConnection idle;
+    auto streams = std::make_shared<VoiceStreamManager>(std::make_shared<FakeAudioDevices>());
+    streams->publish(&idle, QStringLiteral("mic"), QStringLiteral("SPEEX"), false);
+    ASSERT_TRUE(streams->isMicEnabled());
     session->setVoiceConnection(voice);
     session->setVoiceStreamManager(streams);
 

@@ -20,8 +20,14 @@ public:
     virtual qv::rtmp::NetConnection* connection() = 0;
     virtual bool callActive() const = 0;
     virtual qv::Signal<>& hangUpSuccessSignal() = 0;
+    // The server refused the hang-up; the call goes on.
+    virtual qv::Signal<>& hangUpFailedSignal() = 0;
+    // Whether the active call (or the last one placed) listens only.
+    virtual bool callListenOnly() const = 0;
     // Opens the link; once it is up the call follows by itself.
     virtual void connect(std::shared_ptr<IConferenceParameters> parameters, bool listenOnly) = 0;
+    // Closes the link; a call still active is hung up first and the session's streams of this
+    // link are closed.
     virtual void disconnect(bool userCommand) = 0;
     virtual void failedToJoinVoiceConferenceCallback(const QString& reason) = 0;
     virtual void disconnectedFromJoinVoiceConferenceCallback(const QString& reason) = 0;

@@ -1,5 +1,6 @@
 #include "core/connection/VoiceConnection.h"
 
+#include "core/connection/VoiceStreamManager.h"
 #include "model/LockSettings.h"
 #include "model/User.h"
 #include "model/UserList.h"
@@ -47,6 +48,19 @@ void VoiceConnection::connect(std::shared_ptr<IConferenceParameters> parameters,
 }
 
 void VoiceConnection::disconnect(bool userCommand) {
+    // Leaving the meeting leaves its voice conference too, and ends this call's microphone and
+    // speaker; the server is not waited for.
+    auto* nc = connection();
+    if (callActive_ && nc && nc->connected())
+        nc->call(QStringLiteral("voiceconf.hangup"), nullptr, {Value::string(QStringLiteral("default"))});
+    callActive_ = false;
+    const auto session = userSession_.lock();
+    if (session && session->voiceConnection().get() == static_cast<IVoiceConnection*>(this)) {
+        if (auto streams = session->voiceStreamManager()) {
+            session->setVoiceStreamManager(nullptr);
+            streams->close();
+        }
+    }
     if (baseConnection_) baseConnection_->disconnect(userCommand);
 }
 
@@ -60,6 +74,7 @@ void VoiceConnection::onBaseConnected() {
 void VoiceConnection::call(bool listenOnly) {
     auto* nc = connection();
     if (callActive_ || !nc) return;
+    callListenOnly_ = listenOnly;
     auto alive = alive_;
     qv::rtmp::Responder r;
     r.onResult = [this, alive](const Value&) {
@@ -86,7 +101,9 @@ void VoiceConnection::hangUp() {
         callActive_ = false;
         hangUpSuccess_.dispatch();
     };
-    r.onStatus = [](const Value&) {};
+    r.onStatus = [this, alive](const Value&) {
+        if (*alive) hangUpFailed_.dispatch();
+    };
     nc->call(QStringLiteral("voiceconf.hangup"), r, {Value::string(QStringLiteral("default"))});
 }
 
@@ -95,6 +112,8 @@ void VoiceConnection::failedToJoinVoiceConferenceCallback(const QString&) {
 }
 
 void VoiceConnection::disconnectedFromJoinVoiceConferenceCallback(const QString&) {
+    // The server ended the call: nothing is left to hang up, and the next request calls anew.
+    callActive_ = false;
     unsuccessConnected_.dispatch(QStringLiteral("Failed on disconnectedFromJoinVoiceConferenceCallback()"));
 }
 
@@ -104,7 +123,8 @@ void VoiceConnection::successfullyJoinedVoiceConferenceCallback(const QString& p
 }
 
 void VoiceConnection::onDisableMic(bool applies) {
-    if (!applies || !callActive_) return;
+    // A listen-only call already is what the lock asks for: it is not placed again.
+    if (!applies || !callActive_ || callListenOnly_) return;
     const auto session = userSession_.lock();
     if (session && session->userList() && session->userList()->me()) {
         session->userList()->me()->setVoiceJoined(false);

@@ -30,6 +30,8 @@ public:
     qv::rtmp::NetConnection* connection() override;
     bool callActive() const override { return callActive_; }
     qv::Signal<>& hangUpSuccessSignal() override { return hangUpSuccess_; }
+    qv::Signal<>& hangUpFailedSignal() override { return hangUpFailed_; }
+    bool callListenOnly() const override { return callListenOnly_; }
     void connect(std::shared_ptr<IConferenceParameters> parameters, bool listenOnly) override;
     void disconnect(bool userCommand) override;
     void failedToJoinVoiceConferenceCallback(const QString& reason) override;
@@ -58,10 +60,12 @@ private:
     QString callerName_;
     bool listenOnly_ = false;
     bool callActive_ = false;
+    bool callListenOnly_ = false;
     // The lock settings whose microphone lock we follow, to leave them when we go.
     std::weak_ptr<LockSettings> subscribedLock_;
     qv::Signal<QString> unsuccessConnected_;
     qv::Signal<QString, QString, QString> successConnected_;
     qv::Signal<> hangUpSuccess_;
+    qv::Signal<> hangUpFailed_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

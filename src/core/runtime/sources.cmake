@@ -14,3 +14,10 @@ target_sources(qv_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DesktopNotifications.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopNotifications.h
 )
+# The device's audio for voice calls.
+find_package(Qt6 REQUIRED COMPONENTS Multimedia)
+target_sources(qv_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/QtAudioDevices.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtAudioDevices.h
+)
+target_link_libraries(qv_ui PRIVATE Qt6::Multimedia)
