@@ -48,14 +48,14 @@ void AppConfig::configure(qv::di::Injector& in, qv::di::CommandMap& commands) {
     in.mapShared<ISaveData, SaveData>();
     in.mapShared<ActiveJoin>();
     in.mapShared<SlideLoads>();
-    // Without a display there is nothing to render slides with; the application root maps
-    // its own renderer.
-    in.mapShared<ISlideRendererFactory, NoSlideRendererFactory>();
-    // The test-pattern cameras, for tests and tools; the application root maps the device's.
-    in.mapShared<ICameraDevices, SyntheticCameraDevices>();
-
-    // Without sound hardware a call runs listen-only in silence. Whoever builds the context may
-    // map the device's audio before it starts (the application root does), and that one stays.
+    // Defaults for a context without a display or devices. The application root maps its own
+    // renderer, cameras and audio before the context starts, and those stay: the wiring runs at
+    // start(), after them.
+    // Without a display there is nothing to render slides with.
+    if (!in.isMapped<ISlideRendererFactory>()) in.mapShared<ISlideRendererFactory, NoSlideRendererFactory>();
+    // The test-pattern cameras, for tests and tools.
+    if (!in.isMapped<ICameraDevices>()) in.mapShared<ICameraDevices, SyntheticCameraDevices>();
+    // Without sound hardware a call runs listen-only in silence.
     if (!in.isMapped<qv::audio::IAudioDevices>()) in.mapShared<qv::audio::IAudioDevices, qv::audio::NoAudioDevices>();
     in.mapShared<VoiceCallRequests>();
     in.mapPerInjection<IBaseConnection, BaseConnection>();

@@ -8,7 +8,12 @@
 #include "Main.h"
 #include "core/VideoProfile.h"
 #include "core/VideoProfileManager.h"
+#include "core/camera/QtCameraDevices.h"
 #include "core/runtime/FakeRuntime.h"
+#include "core/runtime/QtAudioDevices.h"
+#include "core/slides/SwfSlideRenderer.h"
+#include "model/presentation/ISlideRendererFactory.h"
+#include "qv/audio/AudioDevices.h"
 #include "qv/di/Errors.h"
 
 QT_BEGIN_NAMESPACE
@@ -54,6 +59,19 @@ TEST(RootWiring, TheRootsRuntimeIsCheckedAtStartUpLikeEveryOtherClass) {
     root.useRuntime<NeedyRuntime>();
     EXPECT_NE(startFailure([&] { root.start(); }).find("NeedyRuntime needs Unmapped, which nothing maps"),
               std::string::npos);
+}
+
+// The wiring's defaults for a context without a display or devices give way to what the root
+// maps: its slide renderer, cameras and audio devices are the ones the pages and links get.
+TEST(RootWiring, TheRootsDevicesAndRendererOutliveTheWiringsDefaults) {
+    Main root;
+    root.useRuntime<FakeRuntime>();
+    ASSERT_NO_THROW(root.start());
+    auto& in = root.context().injector();
+    EXPECT_NE(std::dynamic_pointer_cast<SwfSlideRendererFactory>(in.get<ISlideRendererFactory>()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<QtAudioDevices>(in.get<qv::audio::IAudioDevices>()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<QtCameraDevices>(in.get<ICameraDevices>()), nullptr);
+    QCoreApplication::processEvents();
 }
 
 TEST(RootLocale, ProfileNamesFollowTheDevicesLanguages) {
