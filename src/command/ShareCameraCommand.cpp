@@ -37,11 +37,23 @@ void ShareCameraCommand::start(const QString& position) {
     if (!connection->selectedCameraQuality()) {
         // The join is not confirmed yet, so no profile is chosen: the start waits for the
         // camera choices and runs then.
-        if (waitingOn_) return;
-        waitingOn_ = connection;
-        waitingPosition_ = position;
-        stopsBeforeWait_ = connection->stopCount();
-        connection->cameraChoicesLoaded().addOnce(self(), &ShareCameraCommand::onChoicesLoaded);
+        // The waiting start holds its link, the session and the signal weakly: the link keeps
+        // it, and the session keeps the link, so a strong hold would keep all three alive past
+        // the meeting while the start waits. It runs again through the signal when the choices
+        // are in, unless a later join made another link or the camera was stopped meanwhile.
+        std::weak_ptr<IUserSession> weakSession = userSession_;
+        std::weak_ptr<IVideoConnection> weakLink = connection;
+        std::weak_ptr<ShareCameraSignal> weakSignal = shareCameraSignal_;
+        const int stopsBeforeWait = connection->stopCount();
+        connection->cameraChoicesLoaded().addOnce([weakSession, weakLink, weakSignal, stopsBeforeWait, position] {
+            const auto session = weakSession.lock();
+            const auto link = weakLink.lock();
+            const auto signal = weakSignal.lock();
+            if (!session || !link || !signal || link != session->videoConnection() || !link->selectedCameraQuality() ||
+                link->stopCount() != stopsBeforeWait)
+                return;
+            signal->dispatch(true, position);
+        });
         return;
     }
     connection->setCameraPosition(position);
@@ -59,16 +71,6 @@ void ShareCameraCommand::start(const QString& position) {
                                     conferenceParameters_ && conferenceParameters_->record(), userSession_->version());
     if (usersService_) usersService_->addStream(userSession_->userId(), name);
     connection->startPublishing(camera, name);
-}
-
-void ShareCameraCommand::onChoicesLoaded() {
-    auto connection = std::move(waitingOn_);
-    // A later join made another link (this start belonged to the old one), or the camera was
-    // stopped while this start waited.
-    if (!connection || connection != userSession_->videoConnection() || !connection->selectedCameraQuality() ||
-        connection->stopCount() != stopsBeforeWait_)
-        return;
-    start(waitingPosition_);
 }
 
 void ShareCameraCommand::stop() {

@@ -20,6 +20,7 @@ public:
         usersService_ = in.get<IUsersService>();
         conferenceParameters_ = in.get<IConferenceParameters>();
         cameras_ = in.get<ICameraDevices>();
+        shareCameraSignal_ = in.get<ShareCameraSignal>();
     }
     void execute(const bool& enabled, const QString& position);
 
@@ -31,14 +32,11 @@ public:
 private:
     void start(const QString& position);
     void stop();
-    void onChoicesLoaded();
     bool cameraLockApplies() const;
 
     std::shared_ptr<IUserSession> userSession_;
     std::shared_ptr<IUsersService> usersService_;
     std::shared_ptr<IConferenceParameters> conferenceParameters_;
     std::shared_ptr<ICameraDevices> cameras_;
-    std::shared_ptr<IVideoConnection> waitingOn_;
-    QString waitingPosition_;
-    int stopsBeforeWait_ = 0;
+    std::shared_ptr<ShareCameraSignal> shareCameraSignal_;
 };
